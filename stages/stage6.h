@@ -1,0 +1,67 @@
+#pragma once
+
+#include "tui/driver/cp866.h"
+
+// Stage 6: film and overall heat-transfer coefficients.
+
+struct Stage3Input;
+struct Stage4Result;
+struct Stage5Input;
+struct DialogLayout;
+
+struct Stage6Input {
+    double secondaryVaporDensity[3];     // kg/m3
+    double specificVaporizationHeat[3];  // J/kg
+    double solutionViscosity[3];         // Pa*s
+    double solutionConductivity[3];      // W/(m*K)
+    double surfaceTension[3];            // N/m
+    double scaleThickness;               // m
+    double wallThickness;                // m
+    double scaleConductivity;            // W/(m*K)
+    double wallConductivity;             // W/(m*K)
+};
+
+// Per effect, [k][0] is the steam side and [k][1] the solution side.
+struct Stage6Result {
+    double heatFlux[3][2];         // W/m2
+    double filmCoeff[3][2];        // W/(m2*K)
+    double heatTransferCoeff[3];   // W/(m2*K)
+};
+
+static_assert(sizeof(Stage6Input) == 19 * sizeof(double));
+static_assert(sizeof(Stage6Result) == 15 * sizeof(double));
+
+// Outcome of calculateStage6 and what the dialog shows for it:
+//   ok           - run the floating-point check as for every stage;
+//   outOfRange   - a heating-steam temperature lies outside the table: show
+//                  stage6RangeMessage in a warning box; the result record is
+//                  untouched;
+//   searchFailed - the film-temperature search of an effect found no trial to
+//                  run or reached its trial bound: show the floating-point
+//                  message exactly as a failed check does (taking the flags
+//                  with takeFpStatus() so they do not count towards the next
+//                  check); the trials already made stay in the record.
+enum class Stage6Status { ok, outOfRange, searchFailed };
+
+inline constexpr const char* stage6RangeMessage =
+    "Значения темературы греющего пара выходит за интервал '95 - 185'"_cp;
+
+// Condensation factor A at heating-steam temperature t (deg C), or 0 when t
+// is not strictly between 95 and 185. Each table row covers 5 deg either
+// side of its temperature; a temperature exactly halfway between two rows
+// takes the lower row.
+double lookupCondensationFactor(double t);
+
+// Upper bound on the trials of the search of one effect, all passes counted.
+inline constexpr long stage6MaxTrials = 100000;
+// The step is halved no further than this; a pass with a smaller step fails.
+inline constexpr double stage6MinStep = 1e-9;
+
+// Reads solutionDensity and tubeLength of stage 3, steamTemp and
+// usefulTempDiff of stage 4 and solutionHeatCapacity of stage 5.
+Stage6Status calculateStage6(const Stage3Input& stage3, const Stage4Result& stage4,
+                             const Stage5Input& stage5, const Stage6Input& in,
+                             Stage6Result& out);
+
+extern const DialogLayout stage6InputLayout;    // transfers Stage6Input
+extern const DialogLayout stage6ResultsLayout;  // shows Stage6Result, field for field
