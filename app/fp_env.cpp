@@ -1,0 +1,32 @@
+#include "app/fp_env.h"
+
+#include <cfenv>
+
+void maskAllFpExceptions() {
+#if defined(__x86_64__)
+    unsigned short control;
+    asm volatile("fnstcw %0" : "=m"(control));
+    control |= 0x3F;  // invalid, denormal, divide by zero, overflow, underflow, precision
+    asm volatile("fldcw %0" : : "m"(control));
+    unsigned int mxcsr;
+    asm volatile("stmxcsr %0" : "=m"(mxcsr));
+    mxcsr |= 0x1F80;  // the same six exceptions for SSE
+    asm volatile("ldmxcsr %0" : : "m"(mxcsr));
+#elif defined(__GLIBC__)
+    fedisableexcept(FE_ALL_EXCEPT);
+#endif
+}
+
+void clearFpFlags() { std::feclearexcept(FE_ALL_EXCEPT); }
+
+FpStatus takeFpStatus() {
+    // The denormal-operand flag never counts.
+    constexpr int counted = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INEXACT;
+    if (std::fetestexcept(counted) == FE_INEXACT) {
+        clearFpFlags();
+        return FpStatus::ok;
+    }
+    const int flags = std::fetestexcept(counted);
+    clearFpFlags();
+    return flags == 0 ? FpStatus::ok : FpStatus::failed;
+}

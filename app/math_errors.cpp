@@ -1,0 +1,59 @@
+#include "app/math_errors.h"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+MathErrorMode errorMode = MathErrorMode::immediate;
+std::vector<std::string> pendingErrors;
+
+void reportMathError(const char* function, const char* error) {
+    char line[64];
+    std::snprintf(line, sizeof line, "%s: %s error\n", function, error);
+    if (errorMode == MathErrorMode::immediate)
+        std::fputs(line, stderr);
+    else
+        pendingErrors.emplace_back(line);
+}
+
+// The error name for pow(x, y) == r, or null. raised holds the flags that
+// computing r raised.
+const char* powError(double x, double y, double r, int raised) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return nullptr;
+    if ((x < 0 && std::trunc(y) != y) || (x == 0 && y < 0)) return "DOMAIN";
+    if (std::isinf(r)) return "OVERFLOW";
+    if ((raised & FE_UNDERFLOW) != 0) return "UNDERFLOW";
+    return nullptr;
+}
+
+}  // namespace
+
+double checkedPow(double x, double y) {
+    // Isolate the flags that pow raises, then restore the earlier ones and
+    // add those, so that the classification below leaves no trace.
+    std::fexcept_t before;
+    std::fegetexceptflag(&before, FE_ALL_EXCEPT);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const double r = std::pow(x, y);
+    const int raised = std::fetestexcept(FE_ALL_EXCEPT);
+    std::fexcept_t byPow;
+    std::fegetexceptflag(&byPow, FE_ALL_EXCEPT);
+
+    if (const char* error = powError(x, y, r, raised)) reportMathError("pow", error);
+
+    std::fesetexceptflag(&before, FE_ALL_EXCEPT);
+    if (raised != 0) std::fesetexceptflag(&byPow, raised);
+    return r;
+}
+
+void setMathErrorMode(MathErrorMode mode) { errorMode = mode; }
+
+void flushMathErrors() {
+    for (const std::string& line : pendingErrors) std::fputs(line.c_str(), stderr);
+    pendingErrors.clear();
+}
+
+std::vector<std::string> takeMathErrors() { return std::exchange(pendingErrors, {}); }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The power function of the stage calculations. It returns std::pow(x, y)
+// unchanged and reports a math error as one line "pow: NAME error\n" on the
+// standard error stream:
+//   DOMAIN     a negative finite base with a finite non-integer exponent, or
+//              a zero base with a negative exponent;
+//   OVERFLOW   finite arguments with an infinite result;
+//   UNDERFLOW  finite arguments with a result too small to represent.
+// The floating-point flags are left as std::pow itself leaves them.
+double checkedPow(double x, double y);
+
+// Where the error lines go: straight to stderr (immediate), or kept until
+// flushMathErrors() (deferred, while stderr is the terminal being drawn on).
+enum class MathErrorMode { immediate, deferred };
+void setMathErrorMode(MathErrorMode mode);
+
+// Writes the kept lines to stderr in order and forgets them.
+void flushMathErrors();
+
+// Returns the kept lines in order and forgets them, writing nothing.
+std::vector<std::string> takeMathErrors();
