@@ -13,3 +13,7 @@ struct Stage1Data {
 } __attribute__((packed));
 
 static_assert(sizeof(Stage1Data) == 166);
+
+// The material balance: W and the three concentrations from G, X1 and X2,
+// each stored the moment it is computed.
+void calculateStage1(Stage1Data& data);

@@ -25,7 +25,6 @@ enum : std::uint16_t {
     cmReleasedFocus = 51,
     cmGrabDefault = 61,
     cmReleaseDefault = 62,
-    cmCommandSetChanged = 52,
 };
 
 // Button flags.

@@ -1,0 +1,23 @@
+#include <unistd.h>
+
+#include "app/evaporator_app.h"
+#include "app/fp_env.h"
+#include "app/math_errors.h"
+#include "tui/driver/locale.h"
+#include "tui/driver/ncurses_terminal.h"
+
+int main() {
+    maskAllFpExceptions();
+    initLocale();
+    // Lines written into the terminal we draw on would scribble over the
+    // dialogs: keep them until the terminal is restored.
+    setMathErrorMode(isatty(STDERR_FILENO) ? MathErrorMode::deferred : MathErrorMode::immediate);
+    {
+        NcursesTerminal terminal;
+        clearFpFlags();
+        TEvaporatorApp app(terminal);
+        app.run();
+    }
+    flushMathErrors();
+    return 0;
+}

@@ -1,0 +1,200 @@
+#include "tui/view.h"
+
+#include <bitset>
+#include <cctype>
+
+#include "tui/driver/keys.h"
+#include "tui/group.h"
+
+TView::DrawContext* TView::drawContext = nullptr;
+
+namespace {
+std::bitset<65536>& disabledCommands() {
+    static std::bitset<65536> set;
+    return set;
+}
+
+// Upper case of a code page 866 letter; other bytes as they are.
+std::uint8_t upcase866(std::uint8_t c) {
+    if (c >= 'a' && c <= 'z') return static_cast<std::uint8_t>(c - 32);
+    if (c >= 0xA0 && c <= 0xAF) return static_cast<std::uint8_t>(c - 0x20);
+    if (c >= 0xE0 && c <= 0xEF) return static_cast<std::uint8_t>(c - 0x50);
+    if (c == 0xF1) return 0xF0;
+    return c;
+}
+}  // namespace
+
+TView::TView(const TRect& bounds) { setBounds(bounds); }
+
+TView::~TView() = default;
+
+void TView::shutDown() {
+    hide();
+    if (owner) owner->remove(this);
+}
+
+void TView::setBounds(const TRect& bounds) {
+    origin = bounds.a;
+    size = bounds.size();
+}
+
+void TView::draw() { writeChar(0, 0, ' ', 0x07, size.x); }
+
+void TView::handleEvent(TEvent& event) {
+    if (event.what == evMouseDown && !(state & (sfSelected | sfDisabled)) &&
+        (options & ofSelectable)) {
+        select();
+        if (!(options & ofFirstClick)) clearEvent(event);
+    }
+}
+
+void TView::setState(std::uint16_t aState, bool enable) {
+    const std::uint16_t old = state;
+    if (enable)
+        state |= aState;
+    else
+        state &= static_cast<std::uint16_t>(~aState);
+    if (owner && (aState & sfFocused) && (old & sfFocused) != (state & sfFocused))
+        message(owner, evBroadcast, enable ? cmReceivedFocus : cmReleasedFocus, this);
+    if (state != old) drawView();
+}
+
+bool TView::valid(std::uint16_t) { return true; }
+std::size_t TView::dataSize() { return 0; }
+void TView::getData(void*) {}
+void TView::setData(void*) {}
+std::uint16_t TView::execute() { return cmCancel; }
+
+void TView::endModal(std::uint16_t command) {
+    if (owner) owner->endModal(command);
+}
+
+void TView::getEvent(TEvent& event) {
+    if (owner)
+        owner->getEvent(event);
+    else
+        event.what = evNothing;
+}
+
+void TView::putEvent(const TEvent& event) {
+    if (owner) owner->putEvent(event);
+}
+
+TPoint TView::makeGlobal(TPoint local) const {
+    TPoint p = local + origin;
+    for (const TView* v = owner; v; v = v->owner) p = p + v->origin;
+    return p;
+}
+
+TPoint TView::makeLocal(TPoint global) const { return global - makeGlobal({0, 0}); }
+
+bool TView::containsMouse(const TEvent& event) const {
+    return getState(sfVisible) && getExtent().contains(makeLocal(event.mouse.where));
+}
+
+bool TView::mouseEvent(TEvent& event, std::uint16_t mask) {
+    do {
+        getEvent(event);
+    } while (!(event.what & (mask | evMouseUp)));
+    return event.what != evMouseUp;
+}
+
+void TView::select() {
+    if (owner && (options & ofSelectable)) owner->setCurrent(this);
+}
+
+void TView::drawView() { screenDirty = true; }
+
+void TView::clearEvent(TEvent& event) {
+    event.what = evNothing;
+    event.message.infoPtr = this;
+}
+
+bool TView::commandEnabled(std::uint16_t command) { return !disabledCommands()[command]; }
+
+void TView::enableCommand(std::uint16_t command) {
+    if (disabledCommands()[command]) {
+        disabledCommands()[command] = false;
+        screenDirty = true;
+    }
+}
+
+void TView::disableCommand(std::uint16_t command) {
+    if (!disabledCommands()[command]) {
+        disabledCommands()[command] = true;
+        screenDirty = true;
+    }
+}
+
+void TView::writeChar(int x, int y, std::uint8_t ch, std::uint8_t attr, int count) {
+    if (!drawContext) return;
+    for (int i = 0; i < count; ++i) {
+        const TPoint p = drawContext->origin + TPoint{x + i, y};
+        if (drawContext->clip.contains(p)) drawContext->screen->put(p.x, p.y, {ch, attr});
+    }
+}
+
+void TView::writeStr(int x, int y, std::string_view text, std::uint8_t attr) {
+    for (char c : text) writeChar(x++, y, static_cast<std::uint8_t>(c), attr);
+}
+
+int TView::writeCStr(int x, int y, std::string_view text, std::uint8_t attr,
+                     std::uint8_t hotAttr) {
+    bool hot = false;
+    int n = 0;
+    for (char c : text) {
+        if (c == '~') {
+            hot = !hot;
+            continue;
+        }
+        writeChar(x + n++, y, static_cast<std::uint8_t>(c), hot ? hotAttr : attr);
+    }
+    return n;
+}
+
+void TView::shadeCell(int x, int y, std::uint8_t attr) {
+    if (!drawContext) return;
+    const TPoint p = drawContext->origin + TPoint{x, y};
+    if (drawContext->clip.contains(p)) drawContext->screen->ref(p.x, p.y).attr = attr;
+}
+
+void TView::paint(ScreenBuffer& screen, TPoint ownerOrigin, const TRect& ownerClip) {
+    if (!getState(sfVisible)) return;
+    const TPoint o = ownerOrigin + origin;
+    DrawContext ctx{&screen, o, ownerClip.intersection(TRect(o, o + size))};
+    DrawContext* saved = drawContext;
+    drawContext = &ctx;
+    if (!ctx.clip.empty()) draw();
+    drawContext = saved;
+}
+
+void* message(TView* receiver, std::uint16_t what, std::uint16_t command, void* infoPtr) {
+    if (!receiver) return nullptr;
+    TEvent event;
+    event.what = what;
+    event.message = {command, infoPtr};
+    receiver->handleEvent(event);
+    return event.what == evNothing ? event.message.infoPtr : nullptr;
+}
+
+int cstrLen(std::string_view text) {
+    int n = 0;
+    for (char c : text)
+        if (c != '~') ++n;
+    return n;
+}
+
+char hotKeyOf(std::string_view text) {
+    const auto p = text.find('~');
+    if (p == std::string_view::npos || p + 1 >= text.size()) return 0;
+    return static_cast<char>(upcase866(static_cast<std::uint8_t>(text[p + 1])));
+}
+
+bool matchesHotKey(const KeyDownEvent& key, char hot, bool plainToo) {
+    if (!hot) return false;
+    const auto h = static_cast<std::uint8_t>(hot);
+    if (h < 0x80 && std::isalnum(h) && key.keyCode == altCodeOf(static_cast<char>(h)))
+        return true;
+    return plainToo && key.charCode && upcase866(key.charCode) == h &&
+           !(key.controlKeyState & kbAltShift);
+}

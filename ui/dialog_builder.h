@@ -1,0 +1,9 @@
+#pragma once
+
+#include "tui/dialog.h"
+#include "ui/dialog_items.h"
+
+// Inserts the items in table order: a field, then its linked label.
+void insertItems(TGroup& dialog, std::span<const DialogItem> items);
+// A plain dialog with the layout's controls, focus set by selectNext.
+TDialog* buildDialog(const DialogLayout& layout);
