@@ -84,7 +84,8 @@ void TButton::handleEvent(TEvent& event) {
             // Alt+hot letter always; the plain letter when no focused view
             // took it; Space when focused.
             const bool unclaimed = owner && owner->currentPhase() == TGroup::phPostProcess;
-            const bool space = getState(sfFocused) && event.keyDown.keyCode == kbSpace;
+            const bool space = getState(sfFocused) && (event.keyDown.keyCode == kbSpace ||
+                                                       event.keyDown.charCode == ' ');
             if (enabled && (matchesHotKey(event.keyDown, hotKeyOf(title), unclaimed) || space)) {
                 press();
                 clearEvent(event);

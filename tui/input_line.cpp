@@ -54,7 +54,14 @@ void TInputLine::setText(std::string_view text) {
 
 void TInputLine::setState(std::uint16_t aState, bool enable) {
     TView::setState(aState, enable);
-    if (aState & sfFocused) selectAll(enable);
+    if (aState & sfFocused) {
+        if (enable) {
+            selectAll(true);
+        } else {
+            selStart = selEnd = 0;
+            drawView();
+        }
+    }
 }
 
 std::size_t TInputLine::dataSize() { return static_cast<std::size_t>(maxLen); }

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "program_fixture.h"
+#include "tui/button.h"
+#include "tui/input_line.h"
+#include "tui/label.h"
+#include "tui/message_box.h"
+#include "tui/static_text.h"
+
+namespace {
+
+struct Key {
+    std::uint16_t code;
+    std::uint8_t ch = 0;
+    std::uint8_t mods = 0;
+};
+Key ch(char c) { return {0, static_cast<std::uint8_t>(c)}; }
+std::vector<Key> text(std::string_view s) {
+    std::vector<Key> keys;
+    for (char c : s) keys.push_back(ch(c));
+    return keys;
+}
+std::vector<Key> operator+(std::vector<Key> a, const std::vector<Key>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+class InputLineTest : public ProgramFixture {
+protected:
+    // Runs a dialog whose first control is an input line of maxLen bytes
+    // (12 columns wide) holding initial, after a second control took the
+    // focus and Shift-Tab brought it back (so the text starts selected).
+    TInputLine* edit(int maxLen, std::string_view initial, const std::vector<Key>& keys) {
+        dialog = new TDialog({0, 0, 40, 8}, "E");
+        auto* line = new TInputLine({2, 2, 14, 3}, maxLen);
+        line->setText(initial);
+        dialog->insert(line);
+        dialog->insert(new TInputLine({2, 4, 14, 5}, 10));
+        dialog->selectNext(false);
+        key(kbShiftTab);
+        for (const Key& k : keys) term.pushKey(k.code, k.ch, k.mods);
+        run(dialog);
+        return line;
+    }
+    void TearDown() override {
+        TObject::destroy(dialog);
+        ProgramFixture::TearDown();
+    }
+    TDialog* dialog = nullptr;
+};
+
+TEST_F(InputLineTest, EditingKeys) {
+    struct Case {
+        const char* what;
+        const char* initial;
+        std::vector<Key> keys;
+        const char* expected;
+        int cursor;
+    } const cases[] = {
+        {"typing replaces the selected text", "old", text("new"), "new", 3},
+        {"Left then Backspace", "", text("abc") + std::vector<Key>{{kbLeft}, {kbBack}}, "ac", 1},
+        {"Home then Delete", "", text("abc") + std::vector<Key>{{kbHome}, {kbDel}}, "bc", 0},
+        {"End then typing appends", "abc", std::vector<Key>{{kbEnd}} + text("d"), "abcd", 4},
+        {"Ctrl-Y clears", "abc", {{kbCtrlY}}, "", 0},
+        {"Backspace deletes the selection", "abc", {{kbBack}}, "", 0},
+        {"Insert toggles overwrite", "abc",
+         std::vector<Key>{{kbHome}, {kbIns}} + text("xy"), "xyc", 2},
+        {"Shift+Left selects, typing replaces the selection", "",
+         text("abcd") + std::vector<Key>{{kbLeft, 0, kbShift}, {kbLeft, 0, kbShift}} + text("X"),
+         "abX", 3},
+        {"Shift+Home selects to the start", "",
+         text("abc") + std::vector<Key>{{kbLeft}, {kbHome, 0, kbShift}, {kbDel}}, "c", 0},
+        {"characters beyond the buffer are refused", "", text("abcdef"), "abcd", 4},
+        {"Cyrillic bytes are one character each", "", text("\x90\xA0\xE1"), "\x90\xA0\xE1", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TInputLine* line = edit(5, c.initial, c.keys);
+        EXPECT_EQ(line->data, c.expected);
+        EXPECT_EQ(line->curPos, c.cursor);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(InputLineTest, LongTextScrollsWithMarksAndTheCursorShowsInTheFocusedLineOnly) {
+    TInputLine* line = edit(20, "", text("0123456789ABCDEF") + std::vector<Key>{{kbHome}, {kbRight}});
+    // 12 columns: marks in the first and last, ten characters between.
+    const TPoint p = at(line, 0, 0);
+    EXPECT_EQ(term.row(p.y).substr(p.x, 13), " 0123456789►");
+    (void)line;
+    TearDown();
+    SetUp();
+    line = edit(20, "", text("0123456789ABCDEF"));
+    const TPoint q = at(line, 0, 0);
+    const std::string row = term.row(q.y);
+    EXPECT_EQ(row.substr(q.x, 3), "◄");
+    EXPECT_NE(row.find("789ABCDEF"), std::string::npos) << row;
+    EXPECT_EQ(term.cursorShape(), CursorShape::underline);
+    EXPECT_EQ(term.cursor(), at(line, 1 + line->curPos - line->firstPos, 0));
+}
+
+TEST_F(InputLineTest, MouseClickPlacesTheCursorDragSelectsDoubleClickSelectsAll) {
+    dialog = new TDialog({0, 0, 40, 8}, "E");
+    auto* line = new TInputLine({2, 2, 14, 3}, 20);
+    line->setText("abcdef");
+    dialog->insert(new TInputLine({2, 4, 14, 5}, 10));
+    dialog->insert(line);
+    const TPoint c = at(line, 3, 0);  // on 'c'
+    term.pushMouseDown(c);
+    term.pushMouseMove(at(line, 5, 0));
+    term.pushMouseUp(at(line, 5, 0));
+    run(dialog);
+    EXPECT_EQ(dialog->current, line) << "a click focuses the line";
+    EXPECT_EQ(line->selStart, 2);
+    EXPECT_EQ(line->selEnd, 4);
+    term.pushMouseDown(c, mbLeftButton, 1000);
+    term.pushMouseUp(c);
+    term.pushMouseDown(c, mbLeftButton, 100);
+    term.pushMouseUp(c);
+    run(dialog);
+    EXPECT_EQ(line->selStart, 0);
+    EXPECT_EQ(line->selEnd, 6);
+}
+
+TEST(WrapText, BreaksAtWordsAndLineFeeds) {
+    struct Case {
+        const char* text;
+        int width;
+        std::vector<std::string> lines;
+    } const cases[] = {
+        {"one two three", 7, {"one two", "three"}},
+        {"one\ntwo", 20, {"one", "two"}},
+        {"abcdefghij", 4, {"abcd", "efgh", "ij"}},
+        {"Не заданны : \n         Фамилия", 40, {"Не заданны : ", "         Фамилия"}},
+        {"", 5, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(wrapText(c.text, c.width), c.lines) << c.text;
+}
+
+TEST_F(ProgramFixture, LabelClickAndHotKeyFocusTheLinkAndTheLabelLightsWithIt) {
+    auto* d = new TDialog({0, 0, 40, 8}, "L");
+    auto* a = new TInputLine({12, 2, 30, 3}, 10);
+    auto* b = new TInputLine({12, 4, 30, 5}, 10);
+    auto* la = new TLabel({1, 2, 10, 3}, "~N~ame", a);
+    auto* lb = new TLabel({1, 4, 10, 5}, "Group", b);
+    d->insert(a);
+    d->insert(la);
+    d->insert(b);
+    d->insert(lb);
+    term.click(at(lb, 2, 0));
+    run(d);
+    EXPECT_EQ(d->current, b);
+    EXPECT_EQ(term.cell(at(lb, 1, 0).x, at(lb, 1, 0).y).attr, 0x7F) << "highlighted";
+    EXPECT_EQ(term.cell(at(la, 1, 0).x, at(la, 1, 0).y).attr, 0x70);
+    term.pushKey(kbAltN);
+    run(d);
+    EXPECT_EQ(d->current, a);
+    TObject::destroy(d);
+}
+
+TEST_F(ProgramFixture, MessageBoxIsTitledByKindAndEveryUsualWayClosesIt) {
+    struct Case {
+        const char* what;
+        std::function<void(MemoryTerminal&)> script;
+        std::uint16_t expected;
+    } const cases[] = {
+        {"Enter", [](MemoryTerminal& t) { t.pushKey(kbEnter); }, cmOK},
+        {"Space", [](MemoryTerminal& t) { t.pushKey(kbSpace, ' '); }, cmOK},
+        {"K", [](MemoryTerminal& t) { t.pushKey(0, 'k'); }, cmOK},
+        {"Esc", [](MemoryTerminal& t) { t.pushKey(kbEsc); }, cmCancel},
+        {"close icon", [](MemoryTerminal& t) { t.click({22, 9}); }, cmCancel},
+        {"click on OK", [](MemoryTerminal& t) { t.click({37, 14}); }, cmOK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.script(term);
+        const int fallbacks = term.fallbackCount();
+        EXPECT_EQ(messageBox("Не задано или не верно введено значение"_cp, 0x0401), c.expected);
+        EXPECT_EQ(term.fallbackCount(), fallbacks);
+    }
+    EXPECT_EQ(openedTitles.front(), "Error");
+    const std::string screen = term.text();
+    EXPECT_NE(screen.find("Error"), std::string::npos);
+    EXPECT_NE(screen.find("Не задано или не верно введено значение"), std::string::npos);
+    EXPECT_NE(screen.find("OK"), std::string::npos);
+    messageBox("x", mfWarning | mfOKButton);
+    EXPECT_EQ(openedTitles.back(), "Warning");
+}
+
+}  // namespace
