@@ -30,8 +30,8 @@ static_assert(sizeof(Stage5Result) == 10 * sizeof(double));
 // Solves the heat balances. Reads feedRate, initialConc, evaporatedWater and
 // effectConc of stage 1 and surfaceBoilingTemp of stage 4. Every value is
 // stored as it is computed; the caller checks the floating-point flags after.
-void calculateStage5(const Stage1Data& stage1, const Stage4Result& stage4,
-                     const Stage5Input& in, Stage5Result& out);
+void calculateStage5(const Stage1Data& stage1, const Stage4Result& stage4, const Stage5Input& in,
+                     Stage5Result& out);
 
 extern const DialogLayout stage5InputLayout;    // transfers Stage5Input
 extern const DialogLayout stage5ResultsLayout;  // shows Stage5Result, field for field

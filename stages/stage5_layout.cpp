@@ -62,5 +62,4 @@ constexpr DialogItem resultItems[] = {
 }  // namespace
 
 const DialogLayout stage5InputLayout{TRect(0, 0, 80, 23), "Расчет 5"_cp, inputItems};
-const DialogLayout stage5ResultsLayout{TRect(0, 0, 79, 19), "Результаты расчета 5"_cp,
-                                       resultItems};
+const DialogLayout stage5ResultsLayout{TRect(0, 0, 79, 19), "Результаты расчета 5"_cp, resultItems};

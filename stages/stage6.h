@@ -23,9 +23,9 @@ struct Stage6Input {
 
 // Per effect, [k][0] is the steam side and [k][1] the solution side.
 struct Stage6Result {
-    double heatFlux[3][2];         // W/m2
-    double filmCoeff[3][2];        // W/(m2*K)
-    double heatTransferCoeff[3];   // W/(m2*K)
+    double heatFlux[3][2];        // W/m2
+    double filmCoeff[3][2];       // W/(m2*K)
+    double heatTransferCoeff[3];  // W/(m2*K)
 };
 
 static_assert(sizeof(Stage6Input) == 19 * sizeof(double));
@@ -52,16 +52,19 @@ inline constexpr const char* stage6RangeMessage =
 // takes the lower row.
 double lookupCondensationFactor(double t);
 
-// Upper bound on the trials of the search of one effect, all passes counted.
-inline constexpr long stage6MaxTrials = 100000;
-// The step is halved no further than this; a pass with a smaller step fails.
+// Bounds of the film-temperature search of one effect. A search that ends
+// within three halvings of the step needs at most 150 trials per degree of
+// useful difference, so every such search up to 333 deg runs unbounded; a
+// search that would need more trials, or a step below the smallest one
+// (useful difference of 0 or less, not a number, or below about 1e-9),
+// fails.
+inline constexpr long stage6MaxTrials = 50000;
 inline constexpr double stage6MinStep = 1e-9;
 
 // Reads solutionDensity and tubeLength of stage 3, steamTemp and
 // usefulTempDiff of stage 4 and solutionHeatCapacity of stage 5.
 Stage6Status calculateStage6(const Stage3Input& stage3, const Stage4Result& stage4,
-                             const Stage5Input& stage5, const Stage6Input& in,
-                             Stage6Result& out);
+                             const Stage5Input& stage5, const Stage6Input& in, Stage6Result& out);
 
 extern const DialogLayout stage6InputLayout;    // transfers Stage6Input
 extern const DialogLayout stage6ResultsLayout;  // shows Stage6Result, field for field

@@ -80,5 +80,4 @@ constexpr DialogItem resultItems[] = {
 }  // namespace
 
 const DialogLayout stage6InputLayout{TRect(0, 0, 79, 23), "Расчет 6"_cp, inputItems};
-const DialogLayout stage6ResultsLayout{TRect(0, 0, 57, 23), "Расчет 6/Результаты"_cp,
-                                       resultItems};
+const DialogLayout stage6ResultsLayout{TRect(0, 0, 57, 23), "Расчет 6/Результаты"_cp, resultItems};
