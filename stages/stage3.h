@@ -27,8 +27,8 @@ static_assert(sizeof(Stage3Result) == 10 * sizeof(double));
 // Reads normalDepression of stage 2's input and secondaryVaporTemp of its
 // result. Every value is stored as it is computed; the caller checks the
 // floating-point flags after.
-void calculateStage3(const Stage2Input& stage2in, const Stage2Result& stage2,
-                     const Stage3Input& in, Stage3Result& out);
+void calculateStage3(const Stage2Input& stage2in, const Stage2Result& stage2, const Stage3Input& in,
+                     Stage3Result& out);
 
 extern const DialogLayout stage3InputLayout;    // transfers Stage3Input
 extern const DialogLayout stage3ResultsLayout;  // shows Stage3Result, field for field

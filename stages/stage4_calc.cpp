@@ -1,7 +1,6 @@
-#include "stages/stage4.h"
-
 #include "stages/stage2.h"
 #include "stages/stage3.h"
+#include "stages/stage4.h"
 
 void calculateStage4(const Stage2Input& stage2in, const Stage2Result& stage2,
                      const Stage3Result& stage3, const Stage4Input& in, Stage4Result& out) {
