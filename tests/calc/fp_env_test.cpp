@@ -1,0 +1,76 @@
+#include "app/fp_env.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cfloat>
+
+#if defined(__x86_64__)
+#include <xmmintrin.h>
+#endif
+
+namespace {
+
+volatile double one = 1.0;
+volatile double zero = 0.0;
+volatile double three = 3.0;
+volatile double big = DBL_MAX;
+volatile double tiny = DBL_MIN;
+volatile double subnormal = 0x1p-1030;
+volatile double sink;
+
+struct StatusCase {
+    const char* name;
+    void (*operation)();
+    FpStatus expected;
+};
+
+const StatusCase kStatusCases[] = {
+    {"nothing raised", [] {}, FpStatus::ok},
+    {"inexact only", [] { sink = one / three; }, FpStatus::ok},
+    {"denormal operand only", [] { sink = subnormal * 2.0; }, FpStatus::ok},
+    {"division by zero", [] { sink = one / zero; }, FpStatus::failed},
+    {"invalid", [] { sink = zero / zero; }, FpStatus::failed},
+    {"overflow", [] { sink = big * 2.0; }, FpStatus::failed},
+    {"underflow", [] { sink = tiny / 1e10; }, FpStatus::failed},
+    {"division by zero and inexact", [] { sink = one / three + one / zero; }, FpStatus::failed},
+};
+
+TEST(TakeFpStatus, JudgesTheFlagsAndClearsThemEveryTime) {
+    for (const StatusCase& c : kStatusCases) {
+        SCOPED_TRACE(c.name);
+        clearFpFlags();
+        c.operation();
+        EXPECT_EQ(takeFpStatus(), c.expected);
+        EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+        EXPECT_EQ(takeFpStatus(), FpStatus::ok);
+    }
+}
+
+#if defined(__x86_64__)
+TEST(FpMask, MasksAllExceptionsAndKeepsTheOtherControlBits) {
+    clearFpFlags();  // an unmasked pending flag would trap at once
+    std::fenv_t saved;
+    std::fegetenv(&saved);
+    feenableexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
+    std::fesetround(FE_TOWARDZERO);
+    unsigned short control;
+    asm volatile("fnstcw %0" : "=m"(control));
+    control &= static_cast<unsigned short>(~0x02u);  // unmask denormal as well
+    asm volatile("fldcw %0" : : "m"(control));
+    const unsigned short controlBefore = control;
+    const unsigned int mxcsrBefore = _mm_getcsr();
+
+    maskAllFpExceptions();
+
+    asm volatile("fnstcw %0" : "=m"(control));
+    const unsigned int mxcsr = _mm_getcsr();
+    std::fesetenv(&saved);
+
+    EXPECT_EQ(control, controlBefore | 0x3F);
+    EXPECT_EQ(mxcsr, mxcsrBefore | 0x1F80);
+    EXPECT_EQ(control & 0x0C00, 0x0C00);  // rounding toward zero kept
+}
+#endif
+
+}  // namespace
