@@ -1,0 +1,54 @@
+# Helpers for driving the built program in a real terminal (tmux).
+# Each test sources this file and calls e2e_start with the program's path.
+
+E2E_SOCKET="evap-e2e-$$"
+E2E_DIR=$(mktemp -d)
+trap 'tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true; rm -rf "$E2E_DIR"' EXIT
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    echo "--- screen ---" >&2
+    e2e_screen >&2 || true
+    exit 1
+}
+
+# Starts the program in an 80x25 UTF-8 terminal; its exit status lands in
+# $E2E_DIR/status.
+e2e_start() {
+    local bin=$1
+    tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x 80 -y 25 \
+        "cd '$E2E_DIR' && env LANG=C.UTF-8 LC_ALL= TERM=xterm-256color '$bin'; echo \$? > '$E2E_DIR/status'; sleep 30"
+}
+
+e2e_screen() { tmux -L "$E2E_SOCKET" capture-pane -p -t e2e; }
+
+e2e_keys() { tmux -L "$E2E_SOCKET" send-keys -t e2e "$@"; }
+
+# Types text literally (UTF-8).
+e2e_type() { tmux -L "$E2E_SOCKET" send-keys -t e2e -l "$1"; }
+
+# Waits until the screen contains the text (fixed string), at most 10 s.
+e2e_wait_for() {
+    local i
+    for i in $(seq 1 100); do
+        e2e_screen | grep -qF -- "$1" && return 0
+        sleep 0.1
+    done
+    e2e_fail "timed out waiting for '$1'"
+}
+
+# Waits for the program to exit and checks its status.
+e2e_expect_exit() {
+    local want=$1 i
+    for i in $(seq 1 100); do
+        [ -s "$E2E_DIR/status" ] && break
+        sleep 0.1
+    done
+    [ -s "$E2E_DIR/status" ] || e2e_fail "the program did not exit"
+    local got
+    got=$(cat "$E2E_DIR/status")
+    [ "$got" = "$want" ] || e2e_fail "exit status $got, expected $want"
+}
+
+# The screen line (1-based) that contains the text.
+e2e_line_with() { e2e_screen | grep -F -- "$1" | head -n 1; }
