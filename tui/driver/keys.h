@@ -35,6 +35,8 @@ enum : std::uint16_t {
     kbF8 = 0x4200,
     kbF9 = 0x4300,
     kbF10 = 0x4400,
+    kbF11 = 0x8500,
+    kbF12 = 0x8600,
     kbCtrlF5 = 0x6200,
 
     kbAlt1 = 0x7800,
@@ -75,11 +77,29 @@ enum : std::uint16_t {
     kbAltN = 0x3100,
     kbAltM = 0x3200,
 
+    // Ctrl-H, Ctrl-I, Ctrl-J and Ctrl-M arrive as kbBack, kbTab and kbEnter.
     kbCtrlA = 0x1E01,
+    kbCtrlB = 0x3002,
     kbCtrlC = 0x2E03,
+    kbCtrlD = 0x2004,
     kbCtrlE = 0x1205,
+    kbCtrlF = 0x2106,
+    kbCtrlG = 0x2207,
+    kbCtrlK = 0x250B,
+    kbCtrlL = 0x260C,
+    kbCtrlN = 0x310E,
+    kbCtrlO = 0x180F,
+    kbCtrlP = 0x1910,
+    kbCtrlQ = 0x1011,
+    kbCtrlR = 0x1312,
+    kbCtrlS = 0x1F13,
+    kbCtrlT = 0x1414,
+    kbCtrlU = 0x1615,
     kbCtrlV = 0x2F16,
+    kbCtrlW = 0x1117,
+    kbCtrlX = 0x2D18,
     kbCtrlY = 0x1519,
+    kbCtrlZ = 0x2C1A,
 };
 
 // Modifier bits of KeyDownEvent::controlKeyState.
@@ -89,7 +109,9 @@ enum : std::uint8_t {
     kbAltShift = 0x08,
 };
 
-// The Alt key code of a Latin letter or digit, or kbNoKey.
+// The Alt key code of a Latin letter (either case) or digit, or kbNoKey.
 std::uint16_t altCodeOf(char latin);
-// The Latin letter or digit whose Alt key code this is, or 0.
+// The upper-case Latin letter or digit whose Alt key code this is, or 0.
 char latinOfAltCode(std::uint16_t keyCode);
+// The key code of Ctrl with a Latin letter (either case), or kbNoKey.
+std::uint16_t ctrlCodeOf(char latin);

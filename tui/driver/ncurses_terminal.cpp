@@ -1,0 +1,271 @@
+#define NCURSES_WIDECHAR 1  // cchar_t and the wide-character calls
+#include "tui/driver/ncurses_terminal.h"
+
+#include <curses.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+
+#include "tui/driver/cp866.h"
+#include "tui/driver/input_decoder.h"
+#include "tui/driver/locale.h"
+
+namespace {
+
+constexpr int kEscapeDelayMs = 25;
+
+constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+// Written by a dying program: mouse off, plain attributes, main screen, visible cursor.
+constexpr char kReset[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[0m\x1b[?1049l\x1b[?25h";
+
+constexpr int kRestoringSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGSEGV,
+                                     SIGBUS,  SIGFPE, SIGILL, SIGABRT};
+
+// Shared with the signal handlers.
+termios gSavedTermios;
+bool gHaveTermios = false;
+int gWakePipe[2] = {-1, -1};
+struct sigaction gOldActions[std::size(kRestoringSignals)];
+struct sigaction gOldWinch;
+
+template <std::size_t N>
+void writeAll(const char (&text)[N]) {
+    const char* p = text;
+    std::size_t left = N - 1;
+    while (left > 0) {
+        const ssize_t n = write(STDOUT_FILENO, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+}
+
+extern "C" void onRestoringSignal(int sig) {
+    writeAll(kReset);
+    if (gHaveTermios) tcsetattr(STDIN_FILENO, TCSANOW, &gSavedTermios);
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
+
+extern "C" void onResize(int) {
+    const int savedErrno = errno;
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t n = write(gWakePipe[1], &byte, 1);
+    errno = savedErrno;
+}
+
+// Installed before ncurses starts, so that it keeps its own handlers out.
+void installHandlers() {
+    struct sigaction sa {};
+    sigemptyset(&sa.sa_mask);
+    sa.sa_handler = onRestoringSignal;
+    for (std::size_t i = 0; i < std::size(kRestoringSignals); ++i)
+        sigaction(kRestoringSignals[i], &sa, &gOldActions[i]);
+    sa.sa_handler = onResize;
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGWINCH, &sa, &gOldWinch);
+}
+
+void removeHandlers() {
+    sigaction(SIGWINCH, &gOldWinch, nullptr);
+    for (std::size_t i = 0; i < std::size(kRestoringSignals); ++i)
+        sigaction(kRestoringSignals[i], &gOldActions[i], nullptr);
+}
+
+// Curses colour numbers of the PC colours black, blue, green, cyan, red,
+// magenta, brown and light grey; the bright ones follow 8 higher.
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+short cursesColour(int pc) { return static_cast<short>(kCursesColour[pc & 7] + (pc & 8)); }
+
+// Colour pairs are numbered so that pair 0, which curses keeps for the
+// default colours, is light grey on black (attribute 0x07).
+constexpr int kDefaultAttr = 0x07;
+
+}  // namespace
+
+NcursesTerminal::NcursesTerminal() {
+    initLocale();
+    gHaveTermios = tcgetattr(STDIN_FILENO, &gSavedTermios) == 0;
+    if (pipe2(gWakePipe, O_NONBLOCK | O_CLOEXEC) != 0) gWakePipe[0] = gWakePipe[1] = -1;
+    installHandlers();
+    initscr();
+    raw();
+    noecho();
+    nonl();
+    meta(stdscr, TRUE);
+    keypad(stdscr, FALSE);  // keys are decoded from the raw bytes
+    colours_ = setUpColours();
+    size_ = {COLS, LINES};
+    refresh();
+    writeAll(kMouseOn);
+}
+
+NcursesTerminal::~NcursesTerminal() {
+    writeAll(kMouseOff);
+    endwin();
+    if (gHaveTermios) tcsetattr(STDIN_FILENO, TCSANOW, &gSavedTermios);
+    removeHandlers();
+    for (int& fd : gWakePipe) {
+        if (fd >= 0) close(fd);
+        fd = -1;
+    }
+}
+
+NcursesTerminal::Colours NcursesTerminal::setUpColours() {
+    if (!has_colors() || start_color() == ERR) return Colours::monochrome;
+    assume_default_colors(cursesColour(kDefaultAttr & 0x0F), cursesColour(kDefaultAttr >> 4));
+    if (COLORS >= 16 && COLOR_PAIRS >= 256) {
+        for (int attr = 0; attr < 256; ++attr)
+            if (attr != kDefaultAttr)
+                init_pair(static_cast<short>(attr ^ kDefaultAttr), cursesColour(attr & 0x0F),
+                          cursesColour(attr >> 4));
+        return Colours::direct;
+    }
+    if (COLORS >= 8 && COLOR_PAIRS >= 64) {
+        for (int fg = 0; fg < 8; ++fg)
+            for (int bg = 0; bg < 8; ++bg)
+                if ((fg | bg << 4) != kDefaultAttr)
+                    init_pair(static_cast<short>((fg | bg << 3) ^ kDefaultAttr), cursesColour(fg),
+                              cursesColour(bg));
+        return Colours::eight;
+    }
+    return Colours::monochrome;
+}
+
+void NcursesTerminal::drawCell(int x, int y, Cell cell) {
+    const int fg = cell.attr & 0x0F;
+    const int bg = cell.attr >> 4;
+    attr_t attrs = A_NORMAL;
+    short pair = 0;
+    switch (colours_) {
+        case Colours::direct:
+            pair = static_cast<short>(cell.attr ^ kDefaultAttr);
+            break;
+        case Colours::eight:  // bright foregrounds turn bold, bright backgrounds dark
+            pair = static_cast<short>(((fg & 7) | (bg & 7) << 3) ^ kDefaultAttr);
+            if (fg & 8) attrs |= A_BOLD;
+            break;
+        case Colours::monochrome:
+            // Light grey backgrounds (windows, dialogs, menus) turn reverse and
+            // coloured ones (selections, buttons, input lines) stay normal, so
+            // a highlight differs from what surrounds it.
+            if ((bg & 7) == 7) attrs |= A_REVERSE;
+            if (fg & 8) attrs |= A_BOLD;
+            break;
+    }
+    const wchar_t text[2] = {static_cast<wchar_t>(cp866::kGlyphs[cell.ch]), L'\0'};
+    cchar_t cc;
+    setcchar(&cc, text, attrs, pair, nullptr);
+    mvadd_wch(y, x, &cc);
+}
+
+void NcursesTerminal::present(const ScreenBuffer& screen, TPoint cursor, CursorShape shape) {
+    const bool all = redrawAll_ || screen.size() != shown_.size();
+    if (all) {
+        erase();
+        if (redrawAll_) clearok(curscr, TRUE);
+    }
+    const int width = std::min(screen.size().x, size_.x);
+    const int height = std::min(screen.size().y, size_.y);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Cell c = screen.at(x, y);
+            if (all || c != shown_.at(x, y)) drawCell(x, y, c);
+        }
+    shown_ = screen;
+    redrawAll_ = false;
+
+    const bool visible = shape != CursorShape::hidden && cursor.x >= 0 && cursor.y >= 0 &&
+                         cursor.x < width && cursor.y < height;
+    curs_set(visible ? (shape == CursorShape::underline ? 1 : 2) : 0);
+    if (visible) move(cursor.y, cursor.x);
+    refresh();
+}
+
+bool NcursesTerminal::poll(TEvent& event, int timeoutMs) {
+    const std::uint64_t start = nowMs();
+    for (;;) {
+        if (resized_) {
+            applyResize();
+            event = TEvent{};
+            event.what = evScreenResized;
+            return true;
+        }
+        if (decodePending(event)) return true;
+        int wait = -1;
+        if (timeoutMs >= 0) {
+            const std::uint64_t elapsed = nowMs() - start;
+            wait = elapsed >= static_cast<std::uint64_t>(timeoutMs)
+                       ? 0
+                       : timeoutMs - static_cast<int>(elapsed);
+        }
+        if (!waitInput(wait)) return false;
+    }
+}
+
+bool NcursesTerminal::decodePending(TEvent& event) {
+    bool final = false;
+    while (!pending_.empty()) {
+        const DecodeResult r = decodeInput(pending_, final);
+        if (r.status == DecodeResult::Status::incomplete) {
+            final = !waitInput(kEscapeDelayMs);
+            continue;
+        }
+        pending_.erase(0, r.consumed);
+        final = false;
+        if (r.status == DecodeResult::Status::event) {
+            event = r.event;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NcursesTerminal::waitInput(int timeoutMs) {
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {gWakePipe[0], POLLIN, 0}};
+    const int ready = ::poll(fds, 2, timeoutMs);
+    if (ready == 0) return false;
+    if (ready < 0) return true;  // interrupted by a signal: the caller looks again
+    if (fds[1].revents & POLLIN) {
+        char drain[64];
+        while (read(gWakePipe[0], drain, sizeof drain) > 0) {
+        }
+        resized_ = true;
+    }
+    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+        char buf[4096];
+        const ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
+        if (n > 0)
+            pending_.append(buf, static_cast<std::size_t>(n));
+        else if (n == 0 || (errno != EINTR && errno != EAGAIN))
+            raise(SIGHUP);  // the terminal is gone
+    }
+    return true;
+}
+
+void NcursesTerminal::applyResize() {
+    resized_ = false;
+    winsize ws{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
+        resizeterm(ws.ws_row, ws.ws_col);
+    size_ = {COLS, LINES};
+    redrawAll_ = true;
+}
+
+std::uint64_t NcursesTerminal::nowMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<std::uint64_t>(ts.tv_sec) * 1000 +
+           static_cast<std::uint64_t>(ts.tv_nsec) / 1000000;
+}

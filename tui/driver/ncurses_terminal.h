@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tui/driver/terminal.h"
+
+// The real terminal, through ncursesw. The constructor sets up the locale
+// (initLocale) and the tty; the destructor restores the tty, and so do
+// SIGTERM, SIGHUP, SIGINT and the crash signals before they take their
+// default action. Input is read from standard input as raw bytes and decoded
+// by decodeInput; a hang-up of standard input raises SIGHUP. Only one may
+// exist at a time.
+class NcursesTerminal : public Terminal {
+public:
+    NcursesTerminal();
+    ~NcursesTerminal() override;
+    NcursesTerminal(const NcursesTerminal&) = delete;
+    NcursesTerminal& operator=(const NcursesTerminal&) = delete;
+
+    TPoint size() const override { return size_; }
+    void present(const ScreenBuffer& screen, TPoint cursor, CursorShape shape) override;
+    bool poll(TEvent& event, int timeoutMs) override;
+    std::uint64_t nowMs() override;
+
+private:
+    enum class Colours { direct, eight, monochrome };
+
+    static Colours setUpColours();
+    void drawCell(int x, int y, Cell cell);
+    // Waits for input or a resize; false on timeout.
+    bool waitInput(int timeoutMs);
+    bool decodePending(TEvent& event);
+    void applyResize();
+
+    Colours colours_;
+    TPoint size_;
+    ScreenBuffer shown_;  // what the screen shows since the last present
+    bool redrawAll_ = true;
+    bool resized_ = false;
+    std::string pending_;  // bytes read but not yet decoded
+};
