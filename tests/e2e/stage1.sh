@@ -2,7 +2,7 @@
 # Starts the calculator in tmux, works the material balance as a person
 # would, and leaves with Alt-X.
 set -euo pipefail
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/lib.bash"
 
 e2e_start "$1"
 e2e_wait_for "Расчеты"

@@ -44,6 +44,7 @@ protected:
     }
     void TearDown() override {
         TObject::destroy(dialog);
+        dialog = nullptr;
         ProgramFixture::TearDown();
     }
     TDialog* dialog = nullptr;
@@ -87,15 +88,13 @@ TEST_F(InputLineTest, LongTextScrollsWithMarksAndTheCursorShowsInTheFocusedLineO
     TInputLine* line = edit(20, "", text("0123456789ABCDEF") + std::vector<Key>{{kbHome}, {kbRight}});
     // 12 columns: marks in the first and last, ten characters between.
     const TPoint p = at(line, 0, 0);
-    EXPECT_EQ(term.row(p.y).substr(p.x, 13), " 0123456789►");
+    EXPECT_EQ(term.slice(p.x, p.y, 12), " 0123456789►");
     (void)line;
     TearDown();
     SetUp();
     line = edit(20, "", text("0123456789ABCDEF"));
     const TPoint q = at(line, 0, 0);
-    const std::string row = term.row(q.y);
-    EXPECT_EQ(row.substr(q.x, 3), "◄");
-    EXPECT_NE(row.find("789ABCDEF"), std::string::npos) << row;
+    EXPECT_EQ(term.slice(q.x, q.y, 12), "◄789ABCDEF  ") << "the cursor sits after the end";
     EXPECT_EQ(term.cursorShape(), CursorShape::underline);
     EXPECT_EQ(term.cursor(), at(line, 1 + line->curPos - line->firstPos, 0));
 }
@@ -107,20 +106,20 @@ TEST_F(InputLineTest, MouseClickPlacesTheCursorDragSelectsDoubleClickSelectsAll)
     dialog->insert(new TInputLine({2, 4, 14, 5}, 10));
     dialog->insert(line);
     const TPoint c = at(line, 3, 0);  // on 'c'
+    std::pair<int, int> dragged, doubled;
     term.pushMouseDown(c);
     term.pushMouseMove(at(line, 5, 0));
     term.pushMouseUp(at(line, 5, 0));
+    term.pushCheck([&](const MemoryTerminal&) { dragged = {line->selStart, line->selEnd}; });
+    term.pushMouseDown(c, mbLeftButton, 1000);
+    term.pushMouseUp(c, 10);
+    term.pushMouseDown(c, mbLeftButton, 100);  // within the double-click time
+    term.pushMouseUp(c, 10);
+    term.pushCheck([&](const MemoryTerminal&) { doubled = {line->selStart, line->selEnd}; });
     run(dialog);
     EXPECT_EQ(dialog->current, line) << "a click focuses the line";
-    EXPECT_EQ(line->selStart, 2);
-    EXPECT_EQ(line->selEnd, 4);
-    term.pushMouseDown(c, mbLeftButton, 1000);
-    term.pushMouseUp(c);
-    term.pushMouseDown(c, mbLeftButton, 100);
-    term.pushMouseUp(c);
-    run(dialog);
-    EXPECT_EQ(line->selStart, 0);
-    EXPECT_EQ(line->selEnd, 6);
+    EXPECT_EQ(dragged, std::make_pair(2, 4));
+    EXPECT_EQ(doubled, std::make_pair(0, 6));
 }
 
 TEST(WrapText, BreaksAtWordsAndLineFeeds) {
@@ -152,7 +151,8 @@ TEST_F(ProgramFixture, LabelClickAndHotKeyFocusTheLinkAndTheLabelLightsWithIt) {
     run(d);
     EXPECT_EQ(d->current, b);
     EXPECT_EQ(term.cell(at(lb, 1, 0).x, at(lb, 1, 0).y).attr, 0x7F) << "highlighted";
-    EXPECT_EQ(term.cell(at(la, 1, 0).x, at(la, 1, 0).y).attr, 0x70);
+    EXPECT_EQ(term.cell(at(la, 2, 0).x, at(la, 2, 0).y).attr, 0x70);
+    EXPECT_EQ(term.cell(at(la, 1, 0).x, at(la, 1, 0).y).attr, 0x7E) << "the hot letter";
     term.pushKey(kbAltN);
     run(d);
     EXPECT_EQ(d->current, a);
@@ -169,8 +169,8 @@ TEST_F(ProgramFixture, MessageBoxIsTitledByKindAndEveryUsualWayClosesIt) {
         {"Space", [](MemoryTerminal& t) { t.pushKey(kbSpace, ' '); }, cmOK},
         {"K", [](MemoryTerminal& t) { t.pushKey(0, 'k'); }, cmOK},
         {"Esc", [](MemoryTerminal& t) { t.pushKey(kbEsc); }, cmCancel},
-        {"close icon", [](MemoryTerminal& t) { t.click({22, 9}); }, cmCancel},
-        {"click on OK", [](MemoryTerminal& t) { t.click({37, 14}); }, cmOK},
+        {"close icon", [](MemoryTerminal& t) { t.click({20, 9}); }, cmCancel},
+        {"click on OK", [](MemoryTerminal& t) { t.click({37, 13}); }, cmOK},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -116,3 +116,9 @@ std::string MemoryTerminal::text() const {
 bool MemoryTerminal::contains(std::string_view utf8) const {
     return text().find(utf8) != std::string::npos;
 }
+
+std::string MemoryTerminal::slice(int x, int y, int n) const {
+    std::string bytes;
+    for (int i = 0; i < n; ++i) bytes += static_cast<char>(screen_.at(x + i, y).ch);
+    return cp866::toUtf8(bytes);
+}

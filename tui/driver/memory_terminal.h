@@ -52,6 +52,8 @@ public:
     // What the last present showed, read as UTF-8 text.
     std::vector<std::string> rows() const;
     std::string row(int y) const;
+    // The n cells of row y from column x, as UTF-8.
+    std::string slice(int x, int y, int n) const;
     std::string text() const;  // rows joined by '\n'
     bool contains(std::string_view utf8) const;
     Cell cell(int x, int y) const { return screen_.at(x, y); }
