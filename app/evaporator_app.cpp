@@ -2,6 +2,12 @@
 
 #include "app/commands.h"
 #include "stages/stage1_dialog.h"
+#include "stages/stage2_dialog.h"
+#include "stages/stage3_dialog.h"
+#include "stages/stage4_dialog.h"
+#include "stages/stage5_dialog.h"
+#include "stages/stage6_dialog.h"
+#include "stages/stage7_dialog.h"
 #include "tui/driver/cp866.h"
 #include "tui/driver/keys.h"
 
@@ -63,11 +69,15 @@ void TEvaporatorApp::runStages(int first) {
     stageContinue = 0;
 }
 
-TStageDialog* createStageDialog(int index, StageDialogs&) {
+TStageDialog* createStageDialog(int index, StageDialogs& stageDialogs) {
     switch (index) {
-        case 0:
-            return buildStage1Dialog();
-        default:
-            return nullptr;
+        case 0: return buildStage1Dialog();
+        case 1: return buildStage2Dialog();
+        case 2: return buildStage3Dialog(stageDialogs);
+        case 3: return buildStage4Dialog(stageDialogs);
+        case 4: return buildStage5Dialog(stageDialogs);
+        case 5: return buildStage6Dialog(stageDialogs);
+        case 6: return buildStage7Dialog(stageDialogs);
+        default: return nullptr;
     }
 }

@@ -4,9 +4,20 @@
 #include "tui/driver/cp866.h"
 #include "tui/message_box.h"
 
-bool fpCheck() {
-    if (takeFpStatus() == FpStatus::ok) return true;
+namespace {
+void showFpMessage() {
     messageBox("Произошла ошибка в вычисляниях.\nПравильно задайте параметры."_cp,
                mfWarning | mfOKButton);
+}
+}  // namespace
+
+bool fpCheck() {
+    if (takeFpStatus() == FpStatus::ok) return true;
+    showFpMessage();
     return false;
+}
+
+void reportFpFailure() {
+    takeFpStatus();
+    showFpMessage();
 }

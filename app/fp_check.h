@@ -5,3 +5,7 @@
 // check; otherwise shows the floating-point message and returns false. The
 // flags are cleared either way.
 bool fpCheck();
+
+// Fails a calculation as a failed check does: clears the flags and shows the
+// floating-point message.
+void reportFpFailure();

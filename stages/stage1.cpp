@@ -1,5 +1,4 @@
 #include <cstring>
-#include <new>
 #include <string>
 
 #include "app/commands.h"
@@ -8,7 +7,7 @@
 #include "tui/driver/cp866.h"
 #include "tui/message_box.h"
 #include "tui/program.h"
-#include "ui/dialog_builder.h"
+#include "ui/calc_stage_dialog.h"
 
 std::int16_t stage1Calculated = 0;
 
@@ -37,6 +36,8 @@ const DialogItem kItems[] = {
     button({63, 8, 73, 10}, "Продолж"_cp, cmOK, bfBroadcast),
     button({63, 10, 73, 12}, "Помощь"_cp, cmHelp, bfNormal),
 };
+
+const DialogLayout kLayout{{2, 1, 77, 21}, "Расчет 1"_cp, kItems};
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -102,9 +103,5 @@ void TStage1Dialog::handleEvent(TEvent& event) {
 }
 
 TStage1Dialog* buildStage1Dialog() {
-    auto* d = new (std::nothrow) TStage1Dialog({2, 1, 77, 21}, "Расчет 1"_cp);
-    if (!d) return nullptr;
-    insertItems(*d, kItems);
-    d->selectNext(false);
-    return d;
+    return buildStageDialog<TStage1Dialog>(kLayout, kLayout.bounds, kLayout.title);
 }

@@ -1,5 +1,7 @@
 #include "ui/dialog_builder.h"
 
+#include <new>
+
 #include "tui/button.h"
 #include "tui/label.h"
 #include "tui/static_text.h"
@@ -27,12 +29,13 @@ void insertItems(TGroup& dialog, std::span<const DialogItem> items) {
                 continue;
         }
         dialog.insert(field);
-        dialog.insert(new TLabel(it.labelBounds, it.text, field));
+        if (it.text) dialog.insert(new TLabel(it.labelBounds, it.text, field));
     }
 }
 
 TDialog* buildDialog(const DialogLayout& layout) {
-    auto* d = new TDialog(layout.bounds, layout.title);
+    auto* d = new (std::nothrow) TDialog(layout.bounds, layout.title);
+    if (!d) return nullptr;
     insertItems(*d, layout.items);
     d->selectNext(false);
     return d;

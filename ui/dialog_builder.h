@@ -3,7 +3,9 @@
 #include "tui/dialog.h"
 #include "ui/dialog_items.h"
 
-// Inserts the items in table order: a field, then its linked label.
+// Inserts the items in table order: a field, then its linked label (a field
+// without a text has none).
 void insertItems(TGroup& dialog, std::span<const DialogItem> items);
-// A plain dialog with the layout's controls, focus set by selectNext.
+// A plain dialog with the layout's controls, focus set by selectNext; null
+// if it cannot be allocated.
 TDialog* buildDialog(const DialogLayout& layout);

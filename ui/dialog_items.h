@@ -11,7 +11,7 @@ struct DialogItem {
     enum class Kind : std::uint8_t { numericField, resultField, textField, button, staticText };
 
     Kind kind;
-    const char* text;  // label text, button title or static text (code page 866)
+    const char* text;  // label text (null: no label), button title or static text (code page 866)
     TRect bounds;      // the field, button or static text
     TRect labelBounds; // fields only
     double minValue = 0;

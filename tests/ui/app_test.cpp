@@ -52,9 +52,13 @@ TEST_F(AppTest, F10OpensTheMenuWithItsItemsKeyTextsAndSeparators) {
     key(kbDown);
     key(kbDown);  // skips the separator
     key(kbEnter);
+    key(kbEsc);
     runToExit();
-    ASSERT_EQ(opened.size(), 0u) << "stage 5 has no dialog yet";
-    EXPECT_EQ(app->stageDialogs[0], nullptr);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].title, "Расчет 5");
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(app->stageDialogs[static_cast<std::size_t>(i)] != nullptr, i == 4)
+            << "only stage 5 was created, entry " << i;
 }
 
 TEST_F(AppTest, MenuItemsKeysAndClicksStartTheStage) {

@@ -126,10 +126,11 @@ TEST_F(Stage1Test, ContinueAfterACalculationClosesTheDialog) {
     // The focus is on the name field; "Продолж" lies five Tabs on.
     for (int i = 0; i < 6; ++i) key(kbTab);
     key(kbSpace, ' ');
-    const int fallbacksBefore = term.fallbackCount();
     app->runStages(0);
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(fallbacksBefore, term.fallbackCount()) << "the dialog closed without an Esc";
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1].title, "Расчет 2") << "the chain went on to stage 2";
+    EXPECT_EQ(term.fallbackCount(), 1) << "only stage 2 needed the closing Esc";
     EXPECT_EQ(stageContinue, 0);
 }
 

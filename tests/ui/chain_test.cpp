@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "stages/stage1_dialog.h"
+#include "stages/stage2_dialog.h"
+#include "stages/stage3_dialog.h"
+#include "stages/stage4_dialog.h"
+#include "stages/stage5_dialog.h"
+#include "stages/stage6_dialog.h"
+#include "stages/stage7_dialog.h"
+#include "support/app_fixture.h"
+#include "tui/input_line.h"
+
+namespace {
+
+class ChainTest : public AppFixture {
+protected:
+    template <class Dialog>
+    Dialog& stage(int n) {
+        TStageDialog*& d = app->stageDialogs[static_cast<std::size_t>(n - 1)];
+        if (!d) d = createStageDialog(n - 1, app->stageDialogs);
+        return *static_cast<Dialog*>(d);
+    }
+    // Types the values into the fields of a fresh input dialog whose focus is
+    // on its second field, then presses "Задано".
+    void fillAndGive(std::initializer_list<const char*> values) {
+        key(kbShiftTab);
+        for (const char* v : values) {
+            type(v);
+            key(kbTab);
+        }
+        key(kbEnter);
+    }
+    std::vector<std::string> titles() const {
+        std::vector<std::string> out;
+        for (const OpenedView& o : opened) out.push_back(o.title);
+        return out;
+    }
+};
+
+TEST_F(ChainTest, ContinuingFromStage4OpensStage5WithFreshResultsAndCancelEndsTheChain) {
+    // Stages 1 to 3 have run: their records hold the snapshot values of the
+    // stage 4 worked example.
+    stage<TStage1Dialog>(1);
+    auto& s2 = stage<TStage2Dialog>(2);
+    s2.input.heatingSteamTemp = 150;
+    s2.input.condenserVaporTemp = 50;
+    s2.result.hydraulicLossSum = 3;
+    const double vapour[3] = {130, 105, 51}, depression[3] = {2, 3, 6};
+    auto& s3 = stage<TStage3Dialog>(3);
+    for (int k = 0; k < 3; ++k) {
+        s2.result.secondaryVaporTemp[k] = vapour[k];
+        s3.result.tempDepression[k] = depression[k];
+    }
+    s3.result.tempDepressionSum = 11;
+
+    key(kbAlt4);
+    fillAndGive({"132", "108", "57", "1000", "900", "800", "2000", "1500", "1000"});
+    term.pushCheck([](const MemoryTerminal& t) {
+        EXPECT_NE(t.text().find("19.7368"), std::string::npos);
+        EXPECT_NE(t.text().find("125.263"), std::string::npos);
+    });
+    key(kbEnter);  // "Продолжение"
+    term.pushCheck([this](const MemoryTerminal&) {
+        auto& s5 = *static_cast<TStage5Dialog*>(app->stageDialogs[4]);
+        auto& s4 = *static_cast<TStage4Dialog*>(app->stageDialogs[3]);
+        EXPECT_EQ(std::memcmp(&s5.stage4Result, &s4.result, sizeof s4.result), 0);
+        EXPECT_EQ(std::memcmp(&s5.stage4Input, &s4.input, sizeof s4.input), 0);
+        EXPECT_EQ(s5.stage2Input.heatingSteamTemp, 150);
+        EXPECT_EQ(s4.result.usefulTempDiffSum, 75);
+    });
+    term.click({51, 10});  // "Отказ" of stage 5
+    key(kbAltX);
+    app->run();
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Расчет 4", "Расчет 4/Результаты", "Расчет 5"}));
+    EXPECT_EQ(app->stageDialogs[5], nullptr) << "the chain stopped at stage 5";
+    EXPECT_EQ(term.fallbackCount(), 0);
+    EXPECT_EQ(stageContinue, 0);
+}
+
+TEST_F(ChainTest, EscInAResultsDialogClosesBothAndEndsTheChain) {
+    fillAndGive({"150", "50", "1", "1", "1", "2", "3", "5"});
+    key(kbEsc);
+    app->runStages(1);
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Расчет 2", "Расчет 2/Результаты"}));
+    EXPECT_EQ(term.fallbackCount(), 0) << "one Esc closed both dialogs";
+    EXPECT_EQ(app->stageDialogs[2], nullptr);
+    EXPECT_EQ(static_cast<TStage2Dialog*>(app->stageDialogs[1])->result.steamTemp[2], 85)
+        << "the results stay in the record";
+}
+
+TEST_F(ChainTest, ContinueInStage7EndsTheChain) {
+    stage<TStage3Dialog>(3).input.tubeLength = 4;
+    auto& s4 = stage<TStage4Dialog>(4);
+    const double coeff[3] = {1500, 1000, 600}, load[3] = {1000000, 900000, 800000};
+    auto& s5 = stage<TStage5Dialog>(5);
+    for (int k = 0; k < 3; ++k) {
+        s4.input.heatTransferCoeff[k] = coeff[k];
+        s5.result.heatLoad[k] = load[k];
+    }
+    s4.result.usefulTempDiffSum = 50;
+    stage<TStage6Dialog>(6).input.wallThickness = 0.002;
+
+    key(kbShiftTab);  // from "Задано" to the diameter
+    type("0.038");
+    key(kbEnter);
+    key(kbEnter);  // "Продолжение "
+    app->runStages(6);
+    EXPECT_EQ(titles().size(), 2u);
+    EXPECT_EQ(term.fallbackCount(), 0);
+    EXPECT_NEAR(static_cast<TStage7Dialog*>(app->stageDialogs[6])->result.tubeCount, 135.818659,
+                1e-6);
+    EXPECT_EQ(stageContinue, 0);
+}
+
+TEST_F(ChainTest, AStageChosenTwiceShowsTheSameDialogWithItsTexts) {
+    type("2260");
+    app->runStages(2);
+    TStageDialog* first = app->stageDialogs[2];
+    app->runStages(2);
+    EXPECT_EQ(app->stageDialogs[2], first);
+    auto* field = static_cast<TInputLine*>(first->subViews()[2]);
+    EXPECT_EQ(field->data, "2260");
+    EXPECT_EQ(app->stageDialogs[0], nullptr) << "earlier stages are not created";
+    EXPECT_EQ(app->stageDialogs[1], nullptr);
+}
+
+TEST_F(ChainTest, TheWholeChainRunsFromStage1ToStage7) {
+    // Stage 1 (its focus starts on the group field).
+    type("ХТ-31");
+    key(kbTab);
+    type("10000");
+    key(kbTab);
+    type("10");
+    key(kbTab);
+    type("40");
+    for (int i = 0; i < 4; ++i) key(kbShiftTab);
+    type("Иванов");
+    key(kbEnter);
+    for (int i = 0; i < 6; ++i) key(kbTab);  // "Продолж"
+    key(kbEnter);
+    // Stages 2 to 6, each continued from its results.
+    fillAndGive({"180", "60", "1", "1", "1", "2", "3", "5"});
+    key(kbEnter);
+    fillAndGive({"2020", "2150", "2300", "4.6", "1.8", "0.25", "900", "950", "985", "1100",
+                 "1150", "1250", "4"});
+    key(kbEnter);
+    fillAndGive({"152", "119", "72", "1000", "900", "800", "2000", "1500", "1000"});
+    key(kbEnter);
+    fillAndGive({"2790", "2760", "2730", "755", "620", "525", "0", "0", "0", "0", "2760", "2730",
+                 "2610", "3.8", "3.6", "3.2", "3.9", "1.03"});
+    key(kbEnter);
+    fillAndGive({"2.5", "1.2", "0.25", "2100000", "2200000", "2300000", "0.0005", "0.0008",
+                 "0.002", "0.6", "0.6", "0.6", "0.07", "0.07", "0.07", "0.0005", "0.002", "2",
+                 "46.5"});
+    key(kbEnter);
+    key(kbShiftTab);
+    type("0.038");
+    key(kbEnter);
+    key(kbEnter);
+    app->runStages(0);
+    EXPECT_TRUE(messages().empty()) << (messages().empty() ? "" : messages()[0]);
+    EXPECT_EQ(titles().size(), 13u);
+    EXPECT_EQ(term.fallbackCount(), 0);
+    const auto& s7 = *static_cast<TStage7Dialog*>(app->stageDialogs[6]);
+    EXPECT_GT(s7.result.tubeCount, 0);
+}
+
+}  // namespace
