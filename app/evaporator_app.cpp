@@ -1,6 +1,7 @@
 #include "app/evaporator_app.h"
 
 #include "app/commands.h"
+#include "report/print_report.h"
 #include "stages/stage1_dialog.h"
 #include "stages/stage2_dialog.h"
 #include "stages/stage3_dialog.h"
@@ -53,7 +54,10 @@ void TEvaporatorApp::handleEvent(TEvent& event) {
     if (event.what != evCommand) return;
     const std::uint16_t command = event.message.command;
     clearEvent(event);
-    if (command > 200 && command < 208) runStages(command - 201);
+    if (command > 200 && command < 208)
+        runStages(command - 201);
+    else if (command == cmPrintReport)
+        printReport(stageDialogs);
 }
 
 void TEvaporatorApp::runStages(int first) {
