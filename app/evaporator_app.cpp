@@ -14,7 +14,7 @@
 
 TEvaporatorApp::TEvaporatorApp(Terminal& aTerminal)
     : TApplication(aTerminal, {&TEvaporatorApp::initStatusLine, &TEvaporatorApp::initMenuBar,
-                              &TProgram::initDeskTop}) {}
+                               &TProgram::initDeskTop}) {}
 
 TEvaporatorApp::~TEvaporatorApp() {
     for (TStageDialog*& d : stageDialogs) {
@@ -25,25 +25,29 @@ TEvaporatorApp::~TEvaporatorApp() {
 
 TMenuBar* TEvaporatorApp::initMenuBar(TRect r) {
     r.b.y = r.a.y + 1;
-    TSubMenu calculations{"Расчеты"_cp, kbAltR, 0, {
-        {"Расчет ~1~"_cp, cmStage1, kbAlt1, 0, "Alt-1"},
-        {"Расчет ~2~"_cp, cmStage2, kbAlt2, 0, "Alt-2"},
-        {"Расчет ~3~"_cp, cmStage3, kbAlt3, 0, "Alt-3"},
-        {"Расчет ~4~"_cp, cmStage4, kbAlt4, 0, "Alt-4"},
-        TMenuItem::separator(),
-        {"Расчет ~5~"_cp, cmStage5, kbAlt5, 0, "Alt-5"},
-        {"Расчет ~6~"_cp, cmStage6, kbAlt6, 0, "Alt-6"},
-        {"Расчет ~7~"_cp, cmStage7, kbAlt7, 0, "Alt-7"},
-        TMenuItem::separator(),
-        {"Печать"_cp, cmPrintReport, kbAltP, 0, "Alt-P"},
-        {"E~x~it", cmQuit, kbAltX, 0, "Alt-X"},
-    }};
+    TSubMenu calculations{"Расчеты"_cp,
+                          kbAltR,
+                          0,
+                          {
+                              {"Расчет ~1~"_cp, cmStage1, kbAlt1, 0, "Alt-1"},
+                              {"Расчет ~2~"_cp, cmStage2, kbAlt2, 0, "Alt-2"},
+                              {"Расчет ~3~"_cp, cmStage3, kbAlt3, 0, "Alt-3"},
+                              {"Расчет ~4~"_cp, cmStage4, kbAlt4, 0, "Alt-4"},
+                              TMenuItem::separator(),
+                              {"Расчет ~5~"_cp, cmStage5, kbAlt5, 0, "Alt-5"},
+                              {"Расчет ~6~"_cp, cmStage6, kbAlt6, 0, "Alt-6"},
+                              {"Расчет ~7~"_cp, cmStage7, kbAlt7, 0, "Alt-7"},
+                              TMenuItem::separator(),
+                              {"Печать"_cp, cmPrintReport, kbAltP, 0, "Alt-P"},
+                              {"E~x~it", cmQuit, kbAltX, 0, "Alt-X"},
+                          }};
     return new TMenuBar(r, {calculations});
 }
 
 TStatusLine* TEvaporatorApp::initStatusLine(TRect r) {
     r.a.y = r.b.y - 1;
-    return new TStatusLine(r, {{0, 0xFFFF,
+    return new TStatusLine(r, {{0,
+                                0xFFFF,
                                 {{"~Ctrl-F5~ - Move", kbCtrlF5, cmResize},
                                  {"~F10~ - Menu", kbF10, cmMenu},
                                  {"~Alt-X~ Exit", kbAltX, cmQuit}}}});
@@ -75,13 +79,21 @@ void TEvaporatorApp::runStages(int first) {
 
 TStageDialog* createStageDialog(int index, StageDialogs& stageDialogs) {
     switch (index) {
-        case 0: return buildStage1Dialog();
-        case 1: return buildStage2Dialog();
-        case 2: return buildStage3Dialog(stageDialogs);
-        case 3: return buildStage4Dialog(stageDialogs);
-        case 4: return buildStage5Dialog(stageDialogs);
-        case 5: return buildStage6Dialog(stageDialogs);
-        case 6: return buildStage7Dialog(stageDialogs);
-        default: return nullptr;
+        case 0:
+            return buildStage1Dialog();
+        case 1:
+            return buildStage2Dialog();
+        case 2:
+            return buildStage3Dialog(stageDialogs);
+        case 3:
+            return buildStage4Dialog(stageDialogs);
+        case 4:
+            return buildStage5Dialog(stageDialogs);
+        case 5:
+            return buildStage6Dialog(stageDialogs);
+        case 6:
+            return buildStage7Dialog(stageDialogs);
+        default:
+            return nullptr;
     }
 }

@@ -3,11 +3,11 @@
 // Stage 1: material balance. Its record is both input and result.
 
 struct Stage1Data {
-    char fullName[100];  // surname and initials, NUL-terminated
-    char group[10];      // study group, NUL-terminated
-    double feedRate;     // G, kg/h
-    double initialConc;  // X1, % by weight
-    double finalConc;    // X2, % by weight
+    char fullName[100];      // surname and initials, NUL-terminated
+    char group[10];          // study group, NUL-terminated
+    double feedRate;         // G, kg/h
+    double initialConc;      // X1, % by weight
+    double finalConc;        // X2, % by weight
     double evaporatedWater;  // W, kg/h
     double effectConc[3];    // at the exit of effects 1, 2, 3, % by weight
 } __attribute__((packed));

@@ -6,7 +6,12 @@
 
 TStage3Dialog::TStage3Dialog(StageDialogs* dialogs)
     : TCalcStageDialog(stage3InputLayout, stage3ResultsLayout, true),
-      stageDialogs(dialogs), stage1{}, stage2Input{}, stage2Result{}, input{}, result{} {}
+      stageDialogs(dialogs),
+      stage1{},
+      stage2Input{},
+      stage2Result{},
+      input{},
+      result{} {}
 
 void TStage3Dialog::prefill(const StageDialogs& d) {
     takeOver(stage1, d[0], &TStage1Dialog::data);

@@ -7,8 +7,14 @@
 
 TStage4Dialog::TStage4Dialog(StageDialogs* dialogs)
     : TCalcStageDialog(stage4InputLayout, stage4ResultsLayout, true),
-      stageDialogs(dialogs), stage1{}, stage2Input{}, stage3Input{}, stage2Result{},
-      stage3Result{}, input{}, result{} {}
+      stageDialogs(dialogs),
+      stage1{},
+      stage2Input{},
+      stage3Input{},
+      stage2Result{},
+      stage3Result{},
+      input{},
+      result{} {}
 
 void TStage4Dialog::prefill(const StageDialogs& d) {
     takeOver(stage1, d[0], &TStage1Dialog::data);

@@ -8,8 +8,16 @@
 
 TStage5Dialog::TStage5Dialog(StageDialogs* dialogs)
     : TCalcStageDialog(stage5InputLayout, stage5ResultsLayout, true),
-      stageDialogs(dialogs), stage1{}, stage2Input{}, stage3Input{}, stage4Input{},
-      stage2Result{}, stage3Result{}, stage4Result{}, input{}, result{} {}
+      stageDialogs(dialogs),
+      stage1{},
+      stage2Input{},
+      stage3Input{},
+      stage4Input{},
+      stage2Result{},
+      stage3Result{},
+      stage4Result{},
+      input{},
+      result{} {}
 
 void TStage5Dialog::prefill(const StageDialogs& d) {
     takeOver(stage1, d[0], &TStage1Dialog::data);

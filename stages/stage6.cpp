@@ -10,8 +10,17 @@
 
 TStage6Dialog::TStage6Dialog(StageDialogs* dialogs)
     : TCalcStageDialog(stage6InputLayout, stage6ResultsLayout, true),
-      stageDialogs(dialogs), stage1{}, stage2Input{}, stage3Input{}, stage4Input{},
-      stage5Input{}, stage2Result{}, stage3Result{}, stage4Result{}, stage5Result{}, input{},
+      stageDialogs(dialogs),
+      stage1{},
+      stage2Input{},
+      stage3Input{},
+      stage4Input{},
+      stage5Input{},
+      stage2Result{},
+      stage3Result{},
+      stage4Result{},
+      stage5Result{},
+      input{},
       result{} {}
 
 void TStage6Dialog::prefill(const StageDialogs& d) {

@@ -10,9 +10,20 @@
 
 TStage7Dialog::TStage7Dialog(StageDialogs* dialogs)
     : TCalcStageDialog(stage7InputLayout, stage7ResultsLayout, true),
-      stageDialogs(dialogs), stage1{}, stage2Input{}, stage3Input{}, stage4Input{},
-      stage5Input{}, stage6Input{}, stage2Result{}, stage3Result{}, stage4Result{},
-      stage5Result{}, stage6Result{}, input{}, result{} {}
+      stageDialogs(dialogs),
+      stage1{},
+      stage2Input{},
+      stage3Input{},
+      stage4Input{},
+      stage5Input{},
+      stage6Input{},
+      stage2Result{},
+      stage3Result{},
+      stage4Result{},
+      stage5Result{},
+      stage6Result{},
+      input{},
+      result{} {}
 
 void TStage7Dialog::prefill(const StageDialogs& d) {
     takeOver(stage1, d[0], &TStage1Dialog::data);

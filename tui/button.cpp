@@ -8,7 +8,10 @@
 
 TButton::TButton(const TRect& bounds, std::string_view aTitle, std::uint16_t aCommand,
                  std::uint16_t aFlags)
-    : TView(bounds), title(aTitle), command(aCommand), flags(aFlags),
+    : TView(bounds),
+      title(aTitle),
+      command(aCommand),
+      flags(aFlags),
       amDefault((aFlags & bfDefault) != 0) {
     options |= ofSelectable | ofFirstClick | ofPreProcess | ofPostProcess;
 }
@@ -17,10 +20,10 @@ void TButton::draw() { drawState(down); }
 
 void TButton::drawState(bool isDown) {
     const bool enabled = commandEnabled(command);
-    const std::uint8_t attr = !enabled                  ? pal::buttonDisabled
-                              : getState(sfFocused)     ? pal::buttonSelected
-                              : amDefault               ? pal::buttonDefault
-                                                        : pal::buttonNormal;
+    const std::uint8_t attr = !enabled              ? pal::buttonDisabled
+                              : getState(sfFocused) ? pal::buttonSelected
+                              : amDefault           ? pal::buttonDefault
+                                                    : pal::buttonNormal;
     const int w = size.x - 1;  // the last column holds the shadow
     const int shift = isDown ? 1 : 0;
     for (int y = 0; y < size.y; ++y) writeChar(0, y, ' ', pal::buttonShadow, size.x);
@@ -84,8 +87,8 @@ void TButton::handleEvent(TEvent& event) {
             // Alt+hot letter always; the plain letter when no focused view
             // took it; Space when focused.
             const bool unclaimed = owner && owner->currentPhase() == TGroup::phPostProcess;
-            const bool space = getState(sfFocused) && (event.keyDown.keyCode == kbSpace ||
-                                                       event.keyDown.charCode == ' ');
+            const bool space = getState(sfFocused) &&
+                               (event.keyDown.keyCode == kbSpace || event.keyDown.charCode == ' ');
             if (enabled && (matchesHotKey(event.keyDown, hotKeyOf(title), unclaimed) || space)) {
                 press();
                 clearEvent(event);

@@ -32,6 +32,4 @@ void TDialog::handleEvent(TEvent& event) {
     }
 }
 
-bool TDialog::valid(std::uint16_t command) {
-    return command == cmCancel || TGroup::valid(command);
-}
+bool TDialog::valid(std::uint16_t command) { return command == cmCancel || TGroup::valid(command); }

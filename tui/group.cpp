@@ -171,7 +171,8 @@ void TGroup::selectNext(bool backwards) {
     const int n = static_cast<int>(children.size());
     if (n == 0) return;
     const auto at = std::find(children.begin(), children.end(), current);
-    int i = at == children.end() ? (backwards ? 0 : n - 1) : static_cast<int>(at - children.begin());
+    int i =
+        at == children.end() ? (backwards ? 0 : n - 1) : static_cast<int>(at - children.begin());
     for (int step = 0; step < n; ++step) {
         i = (i + (backwards ? n - 1 : 1)) % n;
         if (canFocus(children[static_cast<std::size_t>(i)])) {

@@ -29,8 +29,7 @@ void TInputLine::draw() {
 void TInputLine::adjustFirstPos() {
     curPos = std::clamp(curPos, 0, length());
     if (curPos < firstPos) firstPos = curPos;
-    if (curPos - firstPos > textWidth() - 1)
-        firstPos = curPos - textWidth() + 1;
+    if (curPos - firstPos > textWidth() - 1) firstPos = curPos - textWidth() + 1;
     firstPos = std::clamp(firstPos, 0, std::max(0, length()));
     setCursor(curPos - firstPos + 1, 0);
     drawView();
@@ -127,8 +126,10 @@ void TInputLine::trackMouse(TEvent& event) {
         const int x = makeLocal(event.mouse.where).x;
         int to = mousePos(event);
         if (event.what == evMouseAuto) {
-            if (x < 1) to = std::max(0, firstPos - 1);
-            else if (x >= size.x - 1) to = std::min(length(), firstPos + textWidth());
+            if (x < 1)
+                to = std::max(0, firstPos - 1);
+            else if (x >= size.x - 1)
+                to = std::min(length(), firstPos + textWidth());
         }
         curPos = to;
         selStart = std::min(anchor, to);
@@ -149,10 +150,18 @@ void TInputLine::handleEvent(TEvent& event) {
     const KeyDownEvent& k = event.keyDown;
     const bool shift = (k.controlKeyState & kbShift) != 0;
     switch (k.keyCode) {
-        case kbLeft: moveCursor(curPos - 1, shift); break;
-        case kbRight: moveCursor(curPos + 1, shift); break;
-        case kbHome: moveCursor(0, shift); break;
-        case kbEnd: moveCursor(length(), shift); break;
+        case kbLeft:
+            moveCursor(curPos - 1, shift);
+            break;
+        case kbRight:
+            moveCursor(curPos + 1, shift);
+            break;
+        case kbHome:
+            moveCursor(0, shift);
+            break;
+        case kbEnd:
+            moveCursor(length(), shift);
+            break;
         case kbBack:
             if (selStart < selEnd)
                 deleteSelection();
@@ -167,7 +176,9 @@ void TInputLine::handleEvent(TEvent& event) {
                 data.erase(static_cast<std::size_t>(curPos), 1);
             adjustFirstPos();
             break;
-        case kbIns: setState(sfCursorIns, !getState(sfCursorIns)); break;
+        case kbIns:
+            setState(sfCursorIns, !getState(sfCursorIns));
+            break;
         case kbCtrlY:
             data.clear();
             curPos = firstPos = 0;

@@ -13,7 +13,8 @@ TRect boxBounds(TPoint where, const TSubMenu& menu) {
     int inner = 10;
     for (const TMenuItem& it : menu.items)
         if (!it.isSeparator())
-            inner = std::max(inner, textLen(it.name) + (it.keyText ? textLen(it.keyText) + 3 : 0) + 2);
+            inner =
+                std::max(inner, textLen(it.name) + (it.keyText ? textLen(it.keyText) + 3 : 0) + 2);
     return {where, where + TPoint{inner + 2, static_cast<int>(menu.items.size()) + 2}};
 }
 }  // namespace
@@ -138,7 +139,9 @@ void TMenuBar::run(int menu, bool byMouse) {
             const int m = menuAt(e.mouse.where);
             const int item = box->itemAt(e.mouse.where);
             if (m >= 0 && m != selected) open(m);
-            if (item >= 0) box->current = box->menu.items[static_cast<std::size_t>(item)].isSeparator() ? -1 : item;
+            if (item >= 0)
+                box->current =
+                    box->menu.items[static_cast<std::size_t>(item)].isSeparator() ? -1 : item;
             if (e.what == evMouseDown && m < 0 && item < 0) {
                 done = true;  // a click elsewhere leaves the menu
             } else if (e.what == evMouseUp && item >= 0 && box->choosable(item)) {

@@ -78,7 +78,8 @@ bool TProgram::readTerminal(TEvent& event) {
         case evMouseDown: {
             const std::uint64_t now = terminal.nowMs();
             const bool dbl = event.mouse.buttons == lastDownButtons &&
-                             event.mouse.where == lastDownAt && now - lastDownTime <= kDoubleClickMs;
+                             event.mouse.where == lastDownAt &&
+                             now - lastDownTime <= kDoubleClickMs;
             event.mouse.doubleClick = dbl;
             // A third click starts a new pair.
             lastDownTime = dbl ? 0 : now;

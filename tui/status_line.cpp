@@ -35,8 +35,9 @@ void TStatusLine::draw() {
         const TStatusItem& it = (*list)[static_cast<std::size_t>(i)];
         const bool enabled = commandEnabled(it.command);
         const bool sel = i == pressed;
-        const std::uint8_t attr = sel ? pal::menuSelected : enabled ? pal::menuNormal
-                                                                     : pal::menuDisabled;
+        const std::uint8_t attr = sel       ? pal::menuSelected
+                                  : enabled ? pal::menuNormal
+                                            : pal::menuDisabled;
         const std::uint8_t hot = !enabled ? attr : sel ? pal::menuSelectedHot : pal::menuHot;
         writeChar(x, 0, ' ', attr);
         const int n = writeCStr(x + 1, 0, it.text, attr, hot);

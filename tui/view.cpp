@@ -138,8 +138,7 @@ void TView::writeStr(int x, int y, std::string_view text, std::uint8_t attr) {
     for (char c : text) writeChar(x++, y, static_cast<std::uint8_t>(c), attr);
 }
 
-int TView::writeCStr(int x, int y, std::string_view text, std::uint8_t attr,
-                     std::uint8_t hotAttr) {
+int TView::writeCStr(int x, int y, std::string_view text, std::uint8_t attr, std::uint8_t hotAttr) {
     bool hot = false;
     int n = 0;
     for (char c : text) {
@@ -193,8 +192,7 @@ char hotKeyOf(std::string_view text) {
 bool matchesHotKey(const KeyDownEvent& key, char hot, bool plainToo) {
     if (!hot) return false;
     const auto h = static_cast<std::uint8_t>(hot);
-    if (h < 0x80 && std::isalnum(h) && key.keyCode == altCodeOf(static_cast<char>(h)))
-        return true;
+    if (h < 0x80 && std::isalnum(h) && key.keyCode == altCodeOf(static_cast<char>(h))) return true;
     return plainToo && key.charCode && upcase866(key.charCode) == h &&
            !(key.controlKeyState & kbAltShift);
 }

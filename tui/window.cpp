@@ -66,9 +66,7 @@ void TWindow::close() {
     if (valid(cmClose)) TObject::destroy(this);
 }
 
-TRect TWindow::dragLimits() const {
-    return owner ? owner->getExtent() : getBounds();
-}
+TRect TWindow::dragLimits() const { return owner ? owner->getExtent() : getBounds(); }
 
 // Keeps the window inside its owner where it fits, and its top-left corner
 // on the owner's extent where it does not.
@@ -94,25 +92,47 @@ void TWindow::dragWithMouse(TEvent& event) {
 void TWindow::moveWithKeyboard() {
     const TPoint saved = origin;
     setState(sfDragging, true);
-    for (;;) {
+    bool moving = true;
+    while (moving) {
         TEvent e;
         getEvent(e);
         if (e.what == evMouseDown) break;
         if (e.what != evKeyDown) continue;
         TPoint p = origin;
-        const std::uint16_t k = e.keyDown.keyCode;
-        if (k == kbLeft) --p.x;
-        else if (k == kbRight) ++p.x;
-        else if (k == kbUp) --p.y;
-        else if (k == kbDown) ++p.y;
-        else if (k == kbHome) p.x = dragLimits().a.x;
-        else if (k == kbEnd) p.x = dragLimits().b.x - size.x;
-        else if (k == kbPgUp) p.y = dragLimits().a.y;
-        else if (k == kbPgDn) p.y = dragLimits().b.y - size.y;
-        else if (k == kbEnter) break;
-        else if (k == kbEsc) {
-            origin = saved;
-            break;
+        const TRect lim = dragLimits();
+        switch (e.keyDown.keyCode) {
+            case kbLeft:
+                --p.x;
+                break;
+            case kbRight:
+                ++p.x;
+                break;
+            case kbUp:
+                --p.y;
+                break;
+            case kbDown:
+                ++p.y;
+                break;
+            case kbHome:
+                p.x = lim.a.x;
+                break;
+            case kbEnd:
+                p.x = lim.b.x - size.x;
+                break;
+            case kbPgUp:
+                p.y = lim.a.y;
+                break;
+            case kbPgDn:
+                p.y = lim.b.y - size.y;
+                break;
+            case kbEsc:
+                p = saved;
+                [[fallthrough]];
+            case kbEnter:
+                moving = false;
+                break;
+            default:
+                break;
         }
         origin = clampOrigin(p);
         drawView();

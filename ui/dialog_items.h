@@ -11,9 +11,9 @@ struct DialogItem {
     enum class Kind : std::uint8_t { numericField, resultField, textField, button, staticText };
 
     Kind kind;
-    const char* text;  // label text (null: no label), button title or static text (code page 866)
-    TRect bounds;      // the field, button or static text
-    TRect labelBounds; // fields only
+    const char* text;   // label text (null: no label), button title or static text (code page 866)
+    TRect bounds;       // the field, button or static text
+    TRect labelBounds;  // fields only
     double minValue = 0;
     double maxValue = 0;
     std::uint16_t command = 0;  // buttons

@@ -64,8 +64,8 @@ TEST_F(InputLineTest, EditingKeys) {
         {"End then typing appends", "abc", std::vector<Key>{{kbEnd}} + text("d"), "abcd", 4},
         {"Ctrl-Y clears", "abc", {{kbCtrlY}}, "", 0},
         {"Backspace deletes the selection", "abc", {{kbBack}}, "", 0},
-        {"Insert toggles overwrite", "abc",
-         std::vector<Key>{{kbHome}, {kbIns}} + text("xy"), "xyc", 2},
+        {"Insert toggles overwrite", "abc", std::vector<Key>{{kbHome}, {kbIns}} + text("xy"), "xyc",
+         2},
         {"Shift+Left selects, typing replaces the selection", "",
          text("abcd") + std::vector<Key>{{kbLeft, 0, kbShift}, {kbLeft, 0, kbShift}} + text("X"),
          "abX", 3},
@@ -85,7 +85,8 @@ TEST_F(InputLineTest, EditingKeys) {
 }
 
 TEST_F(InputLineTest, LongTextScrollsWithMarksAndTheCursorShowsInTheFocusedLineOnly) {
-    TInputLine* line = edit(20, "", text("0123456789ABCDEF") + std::vector<Key>{{kbHome}, {kbRight}});
+    TInputLine* line =
+        edit(20, "", text("0123456789ABCDEF") + std::vector<Key>{{kbHome}, {kbRight}});
     // 12 columns: marks in the first and last, ten characters between.
     const TPoint p = at(line, 0, 0);
     EXPECT_EQ(term.slice(p.x, p.y, 12), " 0123456789►");
@@ -169,8 +170,16 @@ TEST_F(ProgramFixture, MessageBoxIsTitledByKindAndEveryUsualWayClosesIt) {
         {"Space", [](MemoryTerminal& t) { t.pushKey(kbSpace, ' '); }, cmOK},
         {"K", [](MemoryTerminal& t) { t.pushKey(0, 'k'); }, cmOK},
         {"Esc", [](MemoryTerminal& t) { t.pushKey(kbEsc); }, cmCancel},
-        {"close icon", [](MemoryTerminal& t) { t.click({20, 9}); }, cmCancel},
-        {"click on OK", [](MemoryTerminal& t) { t.click({37, 13}); }, cmOK},
+        {"close icon",
+         [](MemoryTerminal& t) {
+             t.click({20, 9});
+         },
+         cmCancel},
+        {"click on OK",
+         [](MemoryTerminal& t) {
+             t.click({37, 13});
+         },
+         cmOK},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -20,16 +20,24 @@ TDialog* makeDialog(std::string_view kinds) {
         const TRect r{2, y, 30, y + 1};
         ++y;
         switch (k) {
-            case 'i': d->insert(new TInputLine(r, 10)); break;
+            case 'i':
+                d->insert(new TInputLine(r, 10));
+                break;
             case 'd': {
                 auto* f = new TInputLine(r, 10);
                 f->options ^= ofSelectable;
                 d->insert(f);
                 break;
             }
-            case 'l': d->insert(new TLabel(r, "L", nullptr)); break;
-            case 's': d->insert(new TStaticText(r, "S")); break;
-            case 'b': d->insert(new TButton({2, y, 12, y + 2}, "B", cmOK, bfNormal)), ++y; break;
+            case 'l':
+                d->insert(new TLabel(r, "L", nullptr));
+                break;
+            case 's':
+                d->insert(new TStaticText(r, "S"));
+                break;
+            case 'b':
+                d->insert(new TButton({2, y, 12, y + 2}, "B", cmOK, bfNormal)), ++y;
+                break;
         }
     }
     return d;
@@ -48,11 +56,11 @@ TEST_F(ProgramFixture, InsertionRulesAndSelectNextGiveTheInitialFocus) {
         int afterInsert;
         int afterSelectNext;
     } const cases[] = {
-        {"ilili", 0, 2},    // the first view is selectable and keeps the focus
-        {"silil", 3, 1},    // otherwise the newest selectable view has it
-        {"dldlbb", 5, 4},   // display-only fields: wraps to the first button
-        {"ilb", 0, 2},      // one field, its label, a button
-        {"ss", -1, -1},     // nothing to focus
+        {"ilili", 0, 2},   // the first view is selectable and keeps the focus
+        {"silil", 3, 1},   // otherwise the newest selectable view has it
+        {"dldlbb", 5, 4},  // display-only fields: wraps to the first button
+        {"ilb", 0, 2},     // one field, its label, a button
+        {"ss", -1, -1},    // nothing to focus
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kinds);
@@ -155,9 +163,17 @@ TEST_F(ProgramFixture, ModalDialogEndsWithTheCommandThatClosedIt) {
         {"close icon", [](MemoryTerminal& t, TDialog& d) { t.click(at(&d, 3, 0)); }, cmCancel},
         {"click on a button", [](MemoryTerminal& t, TDialog& d) { t.click(at(&d, 24, 6)); }, cmYes},
         {"Space on the focused button",
-         [](MemoryTerminal& t, TDialog&) { t.pushKey(kbTab); t.pushKey(kbSpace, ' '); }, cmYes},
+         [](MemoryTerminal& t, TDialog&) {
+             t.pushKey(kbTab);
+             t.pushKey(kbSpace, ' ');
+         },
+         cmYes},
         {"Enter on a focused normal button",
-         [](MemoryTerminal& t, TDialog&) { t.pushKey(kbTab); t.pushKey(kbEnter); }, cmYes},
+         [](MemoryTerminal& t, TDialog&) {
+             t.pushKey(kbTab);
+             t.pushKey(kbEnter);
+         },
+         cmYes},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -16,9 +16,11 @@
 class ProgramFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        program = std::make_unique<TProgram>(term, TProgInit{nullptr, nullptr, &TProgram::initDeskTop});
+        program =
+            std::make_unique<TProgram>(term, TProgInit{nullptr, nullptr, &TProgram::initDeskTop});
         TGroup::execViewObserver = [this](TView& v) {
-            if (auto* w = dynamic_cast<TWindow*>(&v)) openedTitles.push_back(cp866::toUtf8(w->title));
+            if (auto* w = dynamic_cast<TWindow*>(&v))
+                openedTitles.push_back(cp866::toUtf8(w->title));
         };
     }
     void TearDown() override {

@@ -67,11 +67,27 @@ TEST_F(AppTest, MenuItemsKeysAndClicksStartTheStage) {
         std::function<void(MemoryTerminal&)> script;
     } const cases[] = {
         {"Alt-1", [](MemoryTerminal& t) { t.pushKey(kbAlt1); }},
-        {"Alt-R and Enter", [](MemoryTerminal& t) { t.pushKey(kbAltR); t.pushKey(kbEnter); }},
-        {"F10 and the hot digit", [](MemoryTerminal& t) { t.pushKey(kbF10); t.pushKey(0, '1'); }},
-        {"click title, click item", [](MemoryTerminal& t) { t.click({3, 0}); t.click({5, 2}); }},
+        {"Alt-R and Enter",
+         [](MemoryTerminal& t) {
+             t.pushKey(kbAltR);
+             t.pushKey(kbEnter);
+         }},
+        {"F10 and the hot digit",
+         [](MemoryTerminal& t) {
+             t.pushKey(kbF10);
+             t.pushKey(0, '1');
+         }},
+        {"click title, click item",
+         [](MemoryTerminal& t) {
+             t.click({3, 0});
+             t.click({5, 2});
+         }},
         {"press on title, release on item",
-         [](MemoryTerminal& t) { t.pushMouseDown({3, 0}); t.pushMouseMove({5, 2}); t.pushMouseUp({5, 2}); }},
+         [](MemoryTerminal& t) {
+             t.pushMouseDown({3, 0});
+             t.pushMouseMove({5, 2});
+             t.pushMouseUp({5, 2});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -100,7 +116,7 @@ TEST_F(AppTest, MenuClosesWithEscAndAClickElsewhere) {
 TEST_F(AppTest, WhileADialogRunsTheMenuAndItsShortcutsRest) {
     key(kbAlt1);
     key(kbAlt2);
-    key(kbAltX);   // turned into cmQuit, which the dialog ignores
+    key(kbAltX);  // turned into cmQuit, which the dialog ignores
     key(kbF10);
     term.click({3, 0});
     check([](const MemoryTerminal& t) { EXPECT_NE(t.text().find("Расчет 1"), std::string::npos); });

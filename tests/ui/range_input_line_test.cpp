@@ -1,15 +1,16 @@
+#include "ui/range_input_line.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cmath>
-#include <optional>
 #include <cstring>
+#include <optional>
 
 #include "app/commands.h"
 #include "app/fp_check.h"
 #include "support/app_fixture.h"
 #include "tui/driver/locale.h"
-#include "ui/range_input_line.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST_F(RangeInputLineTest, ParseAndCheckTable) {
     struct Case {
         const char* text;
         double lo, hi;
-        const char* message;          // nullptr: accepted
+        const char* message;           // nullptr: accepted
         std::optional<double> stored;  // what getData stores; none: the slot keeps its value
     } const cases[] = {
         {"5", 0, 100, nullptr, 5},
@@ -45,8 +46,8 @@ TEST_F(RangeInputLineTest, ParseAndCheckTable) {
         field.setText(c.text);
         const bool accepted = field.valid(cmCheckLimits);
         EXPECT_EQ(accepted, c.message == nullptr);
-        EXPECT_EQ(messages(), c.message ? std::vector<std::string>{c.message}
-                                        : std::vector<std::string>{});
+        EXPECT_EQ(messages(),
+                  c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
         EXPECT_EQ(cp866::toUtf8(field.data), c.text) << "valid changes nothing";
         double slot = -7;
         field.getData(&slot);
@@ -117,18 +118,42 @@ TEST_F(RangeInputLineTest, RussianNumericLocaleKeepsTheDecimalPoint) {
 }
 
 TEST_F(RangeInputLineTest, FpCheckFailsOnRealExceptionsOnlyAndAlwaysClearsTheFlags) {
-    const char* const fpMessage =
-        "Произошла ошибка в вычисляниях.\nПравильно задайте параметры.";
+    const char* const fpMessage = "Произошла ошибка в вычисляниях.\nПравильно задайте параметры.";
     struct Case {
         const char* what;
         double (*raise)();
         bool ok;
     } const cases[] = {
-        {"division by zero", [] { volatile double z = 0; return 1.0 / z; }, false},
-        {"overflow", [] { volatile double m = 1e308; return m * 10; }, false},
-        {"underflow", [] { volatile double m = 1e-308; return m / 1e100; }, false},
-        {"invalid", [] { volatile double z = 0; return z / z; }, false},
-        {"precision only", [] { volatile double t = 1; return t / 3; }, true},
+        {"division by zero",
+         [] {
+             volatile double z = 0;
+             return 1.0 / z;
+         },
+         false},
+        {"overflow",
+         [] {
+             volatile double m = 1e308;
+             return m * 10;
+         },
+         false},
+        {"underflow",
+         [] {
+             volatile double m = 1e-308;
+             return m / 1e100;
+         },
+         false},
+        {"invalid",
+         [] {
+             volatile double z = 0;
+             return z / z;
+         },
+         false},
+        {"precision only",
+         [] {
+             volatile double t = 1;
+             return t / 3;
+         },
+         true},
         {"nothing", [] { return 1.0; }, true},
     };
     for (const Case& c : cases) {
@@ -138,8 +163,8 @@ TEST_F(RangeInputLineTest, FpCheckFailsOnRealExceptionsOnlyAndAlwaysClearsTheFla
         volatile double sink = c.raise();
         (void)sink;
         EXPECT_EQ(fpCheck(), c.ok);
-        EXPECT_EQ(messages(), c.ok ? std::vector<std::string>{}
-                                   : std::vector<std::string>{fpMessage});
+        EXPECT_EQ(messages(),
+                  c.ok ? std::vector<std::string>{} : std::vector<std::string>{fpMessage});
         EXPECT_TRUE(fpCheck()) << "the flags were cleared by the check";
     }
 }

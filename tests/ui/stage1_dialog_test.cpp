@@ -1,9 +1,10 @@
+#include "stages/stage1_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 
-#include "stages/stage1_dialog.h"
 #include "support/app_fixture.h"
 #include "tui/input_line.h"
 
@@ -46,18 +47,48 @@ struct Stage1Case {
 TEST_F(Stage1Test, InputChecksShowOneMessageInTheirOrder) {
     const Stage1Case cases[] = {
         {"worked example", "Иванов И.И.", "ХТ-31", "1000", "10", "40", {}},
-        {"X2 equal to X1", "Иванов", "ХТ-31", "1000", "40", "40",
+        {"X2 equal to X1",
+         "Иванов",
+         "ХТ-31",
+         "1000",
+         "40",
+         "40",
          {"Конечная концентрация должна быть больше чем начальная"}},
-        {"X2 empty", "Иванов", "ХТ-31", "1000", "10", "",
+        {"X2 empty",
+         "Иванов",
+         "ХТ-31",
+         "1000",
+         "10",
+         "",
          {"Конечная концентрация должна быть больше чем начальная"}},
-        {"name of blanks", "   ", "ХТ-31", "1000", "10", "40",
+        {"name of blanks",
+         "   ",
+         "ХТ-31",
+         "1000",
+         "10",
+         "40",
          {"Не заданны : \n         Фамилия и инициалы"}},
         {"group empty", "Иванов", "", "1000", "10", "40", {"Не заданна группа"}},
-        {"last inserted field asked first", "Иванов", "ХТ-31", "1000", "150", "160",
+        {"last inserted field asked first",
+         "Иванов",
+         "ХТ-31",
+         "1000",
+         "150",
+         "160",
          {"Значение '160' выходит за рамки допустимого"}},
-        {"G not a number", "Иванов", "ХТ-31", "12a", "10", "40",
+        {"G not a number",
+         "Иванов",
+         "ХТ-31",
+         "12a",
+         "10",
+         "40",
          {"Не задано или не верно введено значение"}},
-        {"G negative", "Иванов", "ХТ-31", "-5", "10", "40",
+        {"G negative",
+         "Иванов",
+         "ХТ-31",
+         "-5",
+         "10",
+         "40",
          {"Значение '-5' выходит за рамки допустимого"}},
         {"X1 zero divides 0 by 0", "Иванов", "ХТ-31", "1000", "0", "40", {kFpMessage}},
         {"G zero", "Иванов", "ХТ-31", "0", "10", "40", {kFpMessage}},

@@ -30,15 +30,15 @@ enum : std::uint8_t {
 };
 
 struct MouseEvent {
-    TPoint where;             // screen coordinates
-    std::uint8_t buttons = 0; // buttons held after the event (0 on a release)
+    TPoint where;              // screen coordinates
+    std::uint8_t buttons = 0;  // buttons held after the event (0 on a release)
     bool doubleClick = false;
     std::uint8_t controlKeyState = 0;
 };
 
 struct KeyDownEvent {
     std::uint16_t keyCode = 0;
-    std::uint8_t charCode = 0; // code page 866 byte of a printable key, else 0
+    std::uint8_t charCode = 0;  // code page 866 byte of a printable key, else 0
     std::uint8_t controlKeyState = 0;
 };
 

@@ -22,7 +22,8 @@ public:
 
     void resize(TPoint size) {
         size_ = {std::max(size.x, 0), std::max(size.y, 0)};
-        cells_.assign(static_cast<std::size_t>(size_.x) * static_cast<std::size_t>(size_.y), Cell{});
+        cells_.assign(static_cast<std::size_t>(size_.x) * static_cast<std::size_t>(size_.y),
+                      Cell{});
     }
     TPoint size() const { return size_; }
     TRect extent() const { return {0, 0, size_.x, size_.y}; }
