@@ -52,3 +52,18 @@ e2e_expect_exit() {
 
 # The screen line (1-based) that contains the text.
 e2e_line_with() { e2e_screen | grep -F -- "$1" | head -n 1; }
+
+# Checks that the terminal is back in its normal state: main screen, mouse
+# reporting off, cursor shown.
+e2e_expect_restored() {
+    local state
+    state=$(tmux -L "$E2E_SOCKET" display -p -t e2e '#{alternate_on} #{mouse_any_flag} #{cursor_flag}')
+    [ "$state" = "0 0 1" ] || e2e_fail "terminal not restored (alternate, mouse, cursor: $state)"
+}
+
+# The process id of the program: the child of the pane's shell.
+e2e_pid() {
+    local shell
+    shell=$(tmux -L "$E2E_SOCKET" display -p -t e2e '#{pane_pid}')
+    pgrep -P "$shell" | head -n 1
+}

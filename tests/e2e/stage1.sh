@@ -40,4 +40,5 @@ e2e_keys Escape
 sleep 0.2
 e2e_keys M-x
 e2e_expect_exit 0
+e2e_expect_restored
 echo "ok"
