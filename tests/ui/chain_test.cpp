@@ -126,6 +126,36 @@ TEST_F(ChainTest, AStageChosenTwiceShowsTheSameDialogWithItsTexts) {
     EXPECT_EQ(app->stageDialogs[1], nullptr);
 }
 
+TEST_F(ChainTest, ExtremeInputsInEveryFieldNeverCrashOrHang) {
+    // Each stage, run on whatever the stages before it left (infinities and
+    // NaNs of failed calculations included), with one value in all fields.
+    const int fieldCounts[] = {8, 13, 9, 18, 19, 1};
+    for (const char* value : {"1e50", "-1e50", "0", "1e-300", "1e308"}) {
+        SCOPED_TRACE(value);
+        TearDown();
+        SetUp();  // fresh dialogs: the focus starts on their second field
+        for (int n = 2; n <= 7; ++n) {
+            if (n == 7) {
+                key(kbShiftTab);
+                type(value);
+                key(kbEnter);
+            } else {
+                key(kbShiftTab);
+                for (int i = 0; i < fieldCounts[n - 2]; ++i) {
+                    type(value);
+                    key(kbTab);
+                }
+                key(kbEnter);
+            }
+            opened.clear();
+            app->runStages(n - 1);
+            EXPECT_LE(messages().size(), 1u) << "stage " << n;
+            ASSERT_TRUE(term.queueEmpty()) << "stage " << n;
+        }
+    }
+    clearFpFlags();
+}
+
 TEST_F(ChainTest, TheWholeChainRunsFromStage1ToStage7) {
     // Stage 1 (its focus starts on the group field).
     type("ХТ-31");
