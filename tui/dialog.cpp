@@ -12,7 +12,10 @@ void TDialog::handleEvent(TEvent& event) {
             putEvent(TEvent::command(cmCancel));
         } else if (event.keyDown.keyCode == kbEnter) {
             clearEvent(event);
-            message(this, evBroadcast, cmDefault, nullptr);
+            TEvent press;
+            press.what = evBroadcast;
+            press.message.command = cmDefault;
+            putEvent(press);
         }
     } else if (event.what == evCommand) {
         switch (event.message.command) {
