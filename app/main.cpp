@@ -3,12 +3,10 @@
 #include "app/evaporator_app.h"
 #include "app/fp_env.h"
 #include "app/math_errors.h"
-#include "tui/driver/locale.h"
 #include "tui/driver/ncurses_terminal.h"
 
 int main() {
     maskAllFpExceptions();
-    initLocale();
     // Lines written into the terminal we draw on would scribble over the
     // dialogs: keep them until the terminal is restored.
     setMathErrorMode(isatty(STDERR_FILENO) ? MathErrorMode::deferred : MathErrorMode::immediate);

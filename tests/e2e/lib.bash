@@ -13,11 +13,12 @@ e2e_fail() {
 }
 
 # Starts the program in an 80x25 UTF-8 terminal; its exit status lands in
-# $E2E_DIR/status.
+# $E2E_DIR/status. A second argument is a redirection for the program, such
+# as "2>errors.txt" (relative to $E2E_DIR).
 e2e_start() {
-    local bin=$1
+    local bin=$1 redirect=${2:-}
     tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x 80 -y 25 \
-        "cd '$E2E_DIR' && env LANG=C.UTF-8 LC_ALL= TERM=xterm-256color '$bin'; echo \$? > '$E2E_DIR/status'; sleep 30"
+        "cd '$E2E_DIR' && env LANG=C.UTF-8 LC_ALL= TERM=xterm-256color '$bin' $redirect; echo \$? > '$E2E_DIR/status'; sleep 30"
 }
 
 e2e_screen() { tmux -L "$E2E_SOCKET" capture-pane -p -t e2e; }
@@ -25,7 +26,7 @@ e2e_screen() { tmux -L "$E2E_SOCKET" capture-pane -p -t e2e; }
 e2e_keys() { tmux -L "$E2E_SOCKET" send-keys -t e2e "$@"; }
 
 # Types text literally (UTF-8).
-e2e_type() { tmux -L "$E2E_SOCKET" send-keys -t e2e -l "$1"; }
+e2e_type() { tmux -L "$E2E_SOCKET" send-keys -t e2e -l -- "$1"; }
 
 # Waits until the screen contains the text (fixed string), at most 10 s.
 e2e_wait_for() {
