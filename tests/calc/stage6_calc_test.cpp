@@ -12,6 +12,7 @@
 #include "stages/stage4.h"
 #include "stages/stage5.h"
 #include "stages/stage6.h"
+#include "support/stage6_example.h"
 
 namespace {
 
@@ -24,33 +25,11 @@ std::string shown(double v) {
     return text;
 }
 
-// The worked effect in all three effects: 130 deg steam, H 4, useful
-// difference 20.
-class Stage6Calculation : public ::testing::Test {
+class Stage6Calculation : public ::testing::Test, protected Stage6Example {
 protected:
-    Stage3Input stage3{};
-    Stage4Result stage4{};
-    Stage5Input stage5{};
-    Stage6Input in{};
     Stage6Result out{};
 
     void SetUp() override {
-        stage3.tubeLength = 4;
-        for (int k = 0; k < 3; ++k) {
-            stage3.solutionDensity[k] = 1200;
-            stage4.steamTemp[k] = 130;
-            stage4.usefulTempDiff[k] = 20;
-            stage5.solutionHeatCapacity[k] = 3.8;
-            in.secondaryVaporDensity[k] = 1.5;
-            in.specificVaporizationHeat[k] = 2200000;
-            in.solutionViscosity[k] = 0.001;
-            in.solutionConductivity[k] = 0.6;
-            in.surfaceTension[k] = 0.07;
-        }
-        in.wallThickness = 0.002;
-        in.wallConductivity = 25;
-        in.scaleThickness = 0.0005;
-        in.scaleConductivity = 2;
         double* slot = &out.heatFlux[0][0];
         for (int i = 0; i < 15; ++i) slot[i] = kUntouched;
         takeFpStatus();
