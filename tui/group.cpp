@@ -1,7 +1,6 @@
 #include "tui/group.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "tui/palette.h"
 
