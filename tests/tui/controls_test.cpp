@@ -123,6 +123,27 @@ TEST_F(InputLineTest, MouseClickPlacesTheCursorDragSelectsDoubleClickSelectsAll)
     EXPECT_EQ(doubled, std::make_pair(0, 6));
 }
 
+TEST_F(InputLineTest, HoldingTheButtonPastTheEdgeScrollsOnAutoRepeat) {
+    dialog = new TDialog({0, 0, 40, 8}, "E");
+    auto* line = new TInputLine({2, 2, 14, 3}, 40);
+    line->setText("0123456789abcdefghijklmnop");
+    dialog->insert(line);
+    int firstAfter = -1, selStart = -1, selEnd = -1;
+    term.pushMouseDown(at(line, 1, 0));
+    term.pushMouseMove(at(line, 20, 0));  // beyond the right edge
+    for (int i = 0; i < 5; ++i) term.pushTimeout();
+    term.pushMouseUp(at(line, 20, 0));
+    term.pushCheck([&](const MemoryTerminal&) {
+        firstAfter = line->firstPos;
+        selStart = line->selStart;
+        selEnd = line->selEnd;
+    });
+    run(dialog);
+    EXPECT_GT(firstAfter, 0) << "each auto-repeat while held scrolls the text";
+    EXPECT_EQ(selStart, 0);
+    EXPECT_GT(selEnd, 10) << "and extends the selection";
+}
+
 TEST(WrapText, BreaksAtWordsAndLineFeeds) {
     struct Case {
         const char* text;
