@@ -129,6 +129,7 @@ TEST_F(InputLineTest, HoldingTheButtonPastTheEdgeScrollsOnAutoRepeat) {
     line->setText("0123456789abcdefghijklmnop");
     dialog->insert(line);
     int firstAfter = -1, selStart = -1, selEnd = -1;
+    key(kbHome);
     term.pushMouseDown(at(line, 1, 0));
     term.pushMouseMove(at(line, 20, 0));  // beyond the right edge
     for (int i = 0; i < 5; ++i) term.pushTimeout();
@@ -139,9 +140,10 @@ TEST_F(InputLineTest, HoldingTheButtonPastTheEdgeScrollsOnAutoRepeat) {
         selEnd = line->selEnd;
     });
     run(dialog);
-    EXPECT_GT(firstAfter, 0) << "each auto-repeat while held scrolls the text";
+    // The move reaches position 19; each of the five repeats one further.
     EXPECT_EQ(selStart, 0);
-    EXPECT_GT(selEnd, 10) << "and extends the selection";
+    EXPECT_EQ(selEnd, 24);
+    EXPECT_EQ(firstAfter, 15);
 }
 
 TEST(WrapText, BreaksAtWordsAndLineFeeds) {
