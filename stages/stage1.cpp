@@ -88,7 +88,7 @@ void TStage1Dialog::handleEvent(TEvent& event) {
         calculateStage1(data);
         if (fpCheck()) {
             setData(&data);
-            drawView();
+            redraw();
         }
     } else if (event.what == evBroadcast && event.message.command == cmOK) {
         if (stage1Calculated == 0) {

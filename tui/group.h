@@ -39,6 +39,8 @@ public:
     void selectNext(bool backwards);
     // Draws the subviews, with the shadows of those that have one.
     void drawSubViews();
+    // Draws the group and all its subviews anew.
+    void redraw() { drawView(); }
 
     const std::vector<TView*>& subViews() const { return children; }
     TView* current = nullptr;
