@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stages/stage.h"
+
 // Stage 1: material balance. Its record is both input and result.
 
 struct Stage1Data {
@@ -17,3 +19,19 @@ static_assert(sizeof(Stage1Data) == 166);
 // The material balance: W and the three concentrations from G, X1 and X2,
 // each stored the moment it is computed.
 void calculateStage1(Stage1Data& data);
+
+struct Stage1 {
+    struct Model {
+        Stage1Data data;
+    };
+    static constexpr auto input = &Model::data;
+    static constexpr auto result = &Model::data;
+
+    // One dialog: the inputs, "Задано", the results, "Продолж".
+    static const DialogLayout inputLayout;
+
+    static Outcome checkInputs(Model& model);
+    static void calculate(Model& model) { calculateStage1(model.data); }
+    static void prefill(Model&, const ChainRecords&) {}
+    static void store(const Model& model, ChainRecords& chain);
+};

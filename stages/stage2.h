@@ -1,8 +1,10 @@
 #pragma once
 
+#include "stages/stage1.h"
+#include "stages/stage.h"
+
 // Stage 2: first distribution of temperatures over the three effects.
 
-struct DialogLayout;
 
 struct Stage2Input {
     double heatingSteamTemp;     // fed to effect 1, deg C
@@ -27,5 +29,22 @@ static_assert(sizeof(Stage2Result) == 13 * sizeof(double));
 // flags after.
 void calculateStage2(const Stage2Input& in, Stage2Result& out);
 
-extern const DialogLayout stage2InputLayout;    // transfers Stage2Input
-extern const DialogLayout stage2ResultsLayout;  // shows the first 12 values of Stage2Result
+struct Stage2 {
+    struct Model {
+        Stage2Input input;
+        Stage2Result result;
+    };
+    static constexpr auto input = &Model::input;
+    static constexpr auto result = &Model::result;
+
+    static const DialogLayout inputLayout;    // transfers the input record
+    static const DialogLayout resultsLayout;  // shows all but hydraulicLossSum
+    // The closing cmClose carries no info.
+    static constexpr bool closeNamesSelf = false;
+
+    static void calculate(Model& model) {
+        calculateStage2(model.input, model.result);
+    }
+    static void prefill(Model&, const ChainRecords&) {}
+    static void store(const Model& model, ChainRecords& chain);
+};

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "stages/stage2.h"
+#include "stages/stage.h"
+
 // Stage 3: temperature depressions and the data of the hydrostatic depression.
 
-struct Stage2Input;
-struct Stage2Result;
-struct DialogLayout;
 
 struct Stage3Input {
     double vaporizationHeat[3];        // of water, kJ/kg
@@ -30,5 +30,24 @@ static_assert(sizeof(Stage3Result) == 10 * sizeof(double));
 void calculateStage3(const Stage2Input& stage2in, const Stage2Result& stage2, const Stage3Input& in,
                      Stage3Result& out);
 
-extern const DialogLayout stage3InputLayout;    // transfers Stage3Input
-extern const DialogLayout stage3ResultsLayout;  // shows Stage3Result, field for field
+struct Stage3 {
+    struct Model {
+        Stage1Data stage1;
+        Stage2Input stage2Input;
+        Stage2Result stage2Result;
+        Stage3Input input;
+        Stage3Result result;
+    };
+    static constexpr auto input = &Model::input;
+    static constexpr auto result = &Model::result;
+
+    static const DialogLayout inputLayout;    // transfers the input record
+    static const DialogLayout resultsLayout;  // shows the result record
+    static constexpr bool closeNamesSelf = true;
+
+    static void calculate(Model& model) {
+        calculateStage3(model.stage2Input, model.stage2Result, model.input, model.result);
+    }
+    static void prefill(Model& model, const ChainRecords& chain);
+    static void store(const Model& model, ChainRecords& chain);
+};

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "stages/stage3.h"
+#include "stages/stage.h"
+
 // Stage 4: useful temperature differences for equal heat-transfer surfaces.
 
-struct Stage2Input;
-struct Stage2Result;
-struct Stage3Result;
-struct DialogLayout;
 
 struct Stage4Input {
     double waterBoilingTemp[3];   // at the mid-tube pressure, deg C
@@ -33,5 +32,27 @@ static_assert(sizeof(Stage4Result) == 19 * sizeof(double));
 void calculateStage4(const Stage2Input& stage2in, const Stage2Result& stage2,
                      const Stage3Result& stage3, const Stage4Input& in, Stage4Result& out);
 
-extern const DialogLayout stage4InputLayout;    // transfers Stage4Input
-extern const DialogLayout stage4ResultsLayout;  // shows Stage4Result, field for field
+struct Stage4 {
+    struct Model {
+        Stage1Data stage1;
+        Stage2Input stage2Input;
+        Stage3Input stage3Input;
+        Stage2Result stage2Result;
+        Stage3Result stage3Result;
+        Stage4Input input;
+        Stage4Result result;
+    };
+    static constexpr auto input = &Model::input;
+    static constexpr auto result = &Model::result;
+
+    static const DialogLayout inputLayout;    // transfers the input record
+    static const DialogLayout resultsLayout;  // shows the result record
+    static constexpr bool closeNamesSelf = true;
+
+    static void calculate(Model& model) {
+        calculateStage4(model.stage2Input, model.stage2Result, model.stage3Result, model.input,
+                        model.result);
+    }
+    static void prefill(Model& model, const ChainRecords& chain);
+    static void store(const Model& model, ChainRecords& chain);
+};

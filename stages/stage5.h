@@ -1,10 +1,10 @@
 #pragma once
 
+#include "stages/stage4.h"
+#include "stages/stage.h"
+
 // Stage 5: heat balance of the three effects.
 
-struct Stage1Data;
-struct Stage4Result;
-struct DialogLayout;
 
 struct Stage5Input {
     double heatingSteamEnthalpy[3];    // I, kJ/kg
@@ -33,5 +33,28 @@ static_assert(sizeof(Stage5Result) == 10 * sizeof(double));
 void calculateStage5(const Stage1Data& stage1, const Stage4Result& stage4, const Stage5Input& in,
                      Stage5Result& out);
 
-extern const DialogLayout stage5InputLayout;    // transfers Stage5Input
-extern const DialogLayout stage5ResultsLayout;  // shows Stage5Result, field for field
+struct Stage5 {
+    struct Model {
+        Stage1Data stage1;
+        Stage2Input stage2Input;
+        Stage3Input stage3Input;
+        Stage4Input stage4Input;
+        Stage2Result stage2Result;
+        Stage3Result stage3Result;
+        Stage4Result stage4Result;
+        Stage5Input input;
+        Stage5Result result;
+    };
+    static constexpr auto input = &Model::input;
+    static constexpr auto result = &Model::result;
+
+    static const DialogLayout inputLayout;    // transfers the input record
+    static const DialogLayout resultsLayout;  // shows the result record
+    static constexpr bool closeNamesSelf = true;
+
+    static void calculate(Model& model) {
+        calculateStage5(model.stage1, model.stage4Result, model.input, model.result);
+    }
+    static void prefill(Model& model, const ChainRecords& chain);
+    static void store(const Model& model, ChainRecords& chain);
+};

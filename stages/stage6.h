@@ -1,13 +1,12 @@
 #pragma once
 
+#include "stages/stage5.h"
+#include "stages/stage.h"
+
 #include "tui/driver/cp866.h"
 
 // Stage 6: film and overall heat-transfer coefficients.
 
-struct Stage3Input;
-struct Stage4Result;
-struct Stage5Input;
-struct DialogLayout;
 
 struct Stage6Input {
     double secondaryVaporDensity[3];     // kg/m3
@@ -66,5 +65,28 @@ inline constexpr double stage6MinStep = 1e-9;
 Stage6Status calculateStage6(const Stage3Input& stage3, const Stage4Result& stage4,
                              const Stage5Input& stage5, const Stage6Input& in, Stage6Result& out);
 
-extern const DialogLayout stage6InputLayout;    // transfers Stage6Input
-extern const DialogLayout stage6ResultsLayout;  // shows Stage6Result, field for field
+struct Stage6 {
+    struct Model {
+        Stage1Data stage1;
+        Stage2Input stage2Input;
+        Stage3Input stage3Input;
+        Stage4Input stage4Input;
+        Stage5Input stage5Input;
+        Stage2Result stage2Result;
+        Stage3Result stage3Result;
+        Stage4Result stage4Result;
+        Stage5Result stage5Result;
+        Stage6Input input;
+        Stage6Result result;
+    };
+    static constexpr auto input = &Model::input;
+    static constexpr auto result = &Model::result;
+
+    static const DialogLayout inputLayout;    // transfers the input record
+    static const DialogLayout resultsLayout;  // shows the result record
+    static constexpr bool closeNamesSelf = true;
+
+    static Outcome calculate(Model& model);
+    static void prefill(Model& model, const ChainRecords& chain);
+    static void store(const Model& model, ChainRecords& chain);
+};

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "stages/stage6.h"
+#include "stages/stage.h"
+
 // Stage 7: heat-transfer surface and number of heating tubes.
 
-struct Stage3Input;
-struct Stage4Input;
-struct Stage4Result;
-struct Stage5Result;
-struct Stage6Input;
-struct DialogLayout;
 
 struct Stage7Input {
     double tubeOuterDiameter;  // m
@@ -31,5 +28,33 @@ void calculateStage7(const Stage3Input& stage3, const Stage4Input& stage4in,
                      const Stage4Result& stage4, const Stage5Result& stage5,
                      const Stage6Input& stage6, const Stage7Input& in, Stage7Result& out);
 
-extern const DialogLayout stage7InputLayout;    // transfers Stage7Input
-extern const DialogLayout stage7ResultsLayout;  // shows Stage7Result, field for field
+struct Stage7 {
+    struct Model {
+        Stage1Data stage1;
+        Stage2Input stage2Input;
+        Stage3Input stage3Input;
+        Stage4Input stage4Input;
+        Stage5Input stage5Input;
+        Stage6Input stage6Input;
+        Stage2Result stage2Result;
+        Stage3Result stage3Result;
+        Stage4Result stage4Result;
+        Stage5Result stage5Result;
+        Stage6Result stage6Result;
+        Stage7Input input;
+        Stage7Result result;
+    };
+    static constexpr auto input = &Model::input;
+    static constexpr auto result = &Model::result;
+
+    static const DialogLayout inputLayout;    // transfers the input record
+    static const DialogLayout resultsLayout;  // shows the result record
+    static constexpr bool closeNamesSelf = true;
+
+    static void calculate(Model& model) {
+        calculateStage7(model.stage3Input, model.stage4Input, model.stage4Result, model.stage5Result,
+                        model.stage6Input, model.input, model.result);
+    }
+    static void prefill(Model& model, const ChainRecords& chain);
+    static void store(const Model& model, ChainRecords& chain);
+};

@@ -2,9 +2,8 @@
 
 #include <cstdint>
 
-#include "tui/commands.h"
-
-// The program's own commands; the values are fixed.
+// The program's own commands; the values are fixed. The framework's
+// standard commands (cmOK, cmCancel, ...) are in tui/commands.h.
 enum : std::uint16_t {
     cmStage1 = 201,
     cmStage2 = 202,

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+
+#include "core/outcome.h"
+#include "ui/dialog_items.h"
+
+// The rules of the numeric field, without a view: TRangeInputLine and a
+// front end without a screen use the same ones.
+
+// Converts the whole text to a number (the standard decimal conversion,
+// leading blanks skipped); false if any of it is left over or nothing
+// converts, and then value is untouched.
+bool parseFieldText(const char* text, double& value);
+
+// The limit check of one value, both limits inclusive, the upper one tested
+// first; a NaN is refused. The error is "Значение '%g' выходит за рамки
+// допустимого" with the value.
+Outcome checkFieldValue(double value, double minValue, double maxValue);
+
+// A field's text as its check on "Задано" judges it: "Не задано или не верно
+// введено значение" if it does not convert, then the limit check.
+Outcome checkFieldText(const char* text, double minValue, double maxValue);
+
+// The limit check of every input field of the layout against the values in
+// record (transferred as the layout's fields are), in the order a dialog
+// asks its fields: the last inserted first. The first refusal, or ok.
+Outcome checkLimits(const DialogLayout& layout, const void* record);
