@@ -1,14 +1,8 @@
 #include "app/evaporator_app.h"
 
-#include "app/commands.h"
+#include "core/commands.h"
 #include "report/print_report.h"
-#include "stages/stage1_dialog.h"
-#include "stages/stage2_dialog.h"
-#include "stages/stage3_dialog.h"
-#include "stages/stage4_dialog.h"
-#include "stages/stage5_dialog.h"
-#include "stages/stage6_dialog.h"
-#include "stages/stage7_dialog.h"
+#include "stages/stage_dialogs.h"
 #include "tui/driver/cp866.h"
 #include "tui/driver/keys.h"
 
@@ -61,7 +55,7 @@ void TEvaporatorApp::handleEvent(TEvent& event) {
     if (command > 200 && command < 208)
         runStages(command - 201);
     else if (command == cmPrintReport)
-        printReport(stageDialogs);
+        printReport(ownRecords(stageDialogs));
 }
 
 void TEvaporatorApp::runStages(int first) {
@@ -80,19 +74,19 @@ void TEvaporatorApp::runStages(int first) {
 TStageDialog* createStageDialog(int index, StageDialogs& stageDialogs) {
     switch (index) {
         case 0:
-            return buildStage1Dialog();
+            return buildStageDialog<Stage1, TStage1Dialog>();
         case 1:
-            return buildStage2Dialog();
+            return buildStageDialog<Stage2>(nullptr);
         case 2:
-            return buildStage3Dialog(stageDialogs);
+            return buildStageDialog<Stage3>(&stageDialogs);
         case 3:
-            return buildStage4Dialog(stageDialogs);
+            return buildStageDialog<Stage4>(&stageDialogs);
         case 4:
-            return buildStage5Dialog(stageDialogs);
+            return buildStageDialog<Stage5>(&stageDialogs);
         case 5:
-            return buildStage6Dialog(stageDialogs);
+            return buildStageDialog<Stage6>(&stageDialogs);
         case 6:
-            return buildStage7Dialog(stageDialogs);
+            return buildStageDialog<Stage7>(&stageDialogs);
         default:
             return nullptr;
     }

@@ -1,8 +1,8 @@
 #include <unistd.h>
 
 #include "app/evaporator_app.h"
-#include "app/fp_env.h"
-#include "app/math_errors.h"
+#include "core/checked_pow.h"
+#include "core/fp_env.h"
 #include "tui/driver/ncurses_terminal.h"
 
 int main() {

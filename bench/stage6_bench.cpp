@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include "app/fp_env.h"
-#include "app/math_errors.h"
+#include "core/checked_pow.h"
+#include "core/fp_env.h"
 #include "stages/stage3.h"
 #include "stages/stage4.h"
 #include "stages/stage5.h"
 #include "stages/stage6.h"
-#include "tests/support/stage6_example.h"
+#include "support/stage6_example.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/stage_dialog.h"
+#include "stages/chain_records.h"
 
 // Prints the report of all seven stages to the printer device: a file named
 // PRN in the current directory, written in code page 866 with one line feed
 // after each line. Asks the user to get the printer ready first and warns
 // when it cannot be opened or a write fails. Returns true when every line
 // was written.
-bool printReport(const StageDialogs& stageDialogs);
+bool printReport(const ChainRecords& records);

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "stages/stage1.h"
 #include "stages/stage.h"
+#include "stages/stage1.h"
 
 // Stage 2: first distribution of temperatures over the three effects.
-
 
 struct Stage2Input {
     double heatingSteamTemp;     // fed to effect 1, deg C
@@ -42,9 +41,7 @@ struct Stage2 {
     // The closing cmClose carries no info.
     static constexpr bool closeNamesSelf = false;
 
-    static void calculate(Model& model) {
-        calculateStage2(model.input, model.result);
-    }
+    static void calculate(Model& model) { calculateStage2(model.input, model.result); }
     static void prefill(Model&, const ChainRecords&) {}
     static void store(const Model& model, ChainRecords& chain);
 };

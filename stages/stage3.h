@@ -1,10 +1,9 @@
 #pragma once
 
-#include "stages/stage2.h"
 #include "stages/stage.h"
+#include "stages/stage2.h"
 
 // Stage 3: temperature depressions and the data of the hydrostatic depression.
-
 
 struct Stage3Input {
     double vaporizationHeat[3];        // of water, kJ/kg

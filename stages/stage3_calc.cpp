@@ -1,4 +1,4 @@
-#include "app/math_errors.h"
+#include "core/checked_pow.h"
 #include "stages/stage2.h"
 #include "stages/stage3.h"
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "stages/stage3.h"
 #include "stages/stage.h"
+#include "stages/stage3.h"
 
 // Stage 4: useful temperature differences for equal heat-transfer surfaces.
-
 
 struct Stage4Input {
     double waterBoilingTemp[3];   // at the mid-tube pressure, deg C

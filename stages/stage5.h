@@ -1,10 +1,9 @@
 #pragma once
 
-#include "stages/stage4.h"
 #include "stages/stage.h"
+#include "stages/stage4.h"
 
 // Stage 5: heat balance of the three effects.
-
 
 struct Stage5Input {
     double heatingSteamEnthalpy[3];    // I, kJ/kg

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "stages/stage5.h"
 #include "stages/stage.h"
-
+#include "stages/stage5.h"
 #include "tui/driver/cp866.h"
 
 // Stage 6: film and overall heat-transfer coefficients.
-
 
 struct Stage6Input {
     double secondaryVaporDensity[3];     // kg/m3

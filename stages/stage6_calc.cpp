@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "app/math_errors.h"
+#include "core/checked_pow.h"
 #include "stages/stage3.h"
 #include "stages/stage4.h"
 #include "stages/stage5.h"

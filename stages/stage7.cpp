@@ -1,50 +1,57 @@
-#include "app/fp_check.h"
-#include "stages/stage1_dialog.h"
-#include "stages/stage2_dialog.h"
-#include "stages/stage3_dialog.h"
-#include "stages/stage4_dialog.h"
-#include "stages/stage5_dialog.h"
-#include "stages/stage6_dialog.h"
-#include "stages/stage7_dialog.h"
-#include "stages/take_over.h"
+#include "stages/stage7.h"
 
-TStage7Dialog::TStage7Dialog(StageDialogs* dialogs)
-    : TCalcStageDialog(stage7InputLayout, stage7ResultsLayout, true),
-      stageDialogs(dialogs),
-      stage1{},
-      stage2Input{},
-      stage3Input{},
-      stage4Input{},
-      stage5Input{},
-      stage6Input{},
-      stage2Result{},
-      stage3Result{},
-      stage4Result{},
-      stage5Result{},
-      stage6Result{},
-      input{},
-      result{} {}
+#include "core/commands.h"
+#include "stages/chain_records.h"
+#include "tui/commands.h"
+#include "tui/driver/cp866.h"
+#include "ui/dialog_items.h"
 
-void TStage7Dialog::prefill(const StageDialogs& d) {
-    takeOver(stage1, d[0], &TStage1Dialog::data);
-    takeOver(stage2Input, d[1], &TStage2Dialog::input);
-    takeOver(stage3Input, d[2], &TStage3Dialog::input);
-    takeOver(stage4Input, d[3], &TStage4Dialog::input);
-    takeOver(stage5Input, d[4], &TStage5Dialog::input);
-    takeOver(stage6Input, d[5], &TStage6Dialog::input);
-    takeOver(stage2Result, d[1], &TStage2Dialog::result);
-    takeOver(stage3Result, d[2], &TStage3Dialog::result);
-    takeOver(stage4Result, d[3], &TStage4Dialog::result);
-    takeOver(stage5Result, d[4], &TStage5Dialog::result);
-    takeOver(stage6Result, d[5], &TStage6Dialog::result);
+namespace {
+
+constexpr DialogItem inputItems[] = {
+    numericField("tubeOuterDiameter", TRect(31, 3, 43, 4), TRect(3, 3, 28, 4),
+                 "Нар. диам. гр. трубок, м"_cp, -1e50, 1e50),
+    button(TRect(9, 5, 19, 7), "Задано"_cp, cmGiven, bfDefault | bfBroadcast),
+    button(TRect(26, 5, 35, 7), "Отказ"_cp, cmCancel, bfNormal),
+};
+
+constexpr DialogItem resultItems[] = {
+    resultField("usefulTempDiff", TRect(24, 4, 36, 5), TRect(7, 4, 16, 5), "Корпус 1"_cp),
+    resultField("usefulTempDiff", TRect(24, 5, 36, 6), TRect(7, 5, 16, 6), "Корпус 2"_cp),
+    resultField("usefulTempDiff", TRect(24, 6, 36, 7), TRect(7, 6, 16, 7), "Корпус 3"_cp),
+    resultField("heatTransferSurface", TRect(24, 10, 36, 11), TRect(8, 10, 17, 11), "Корпус 1"_cp),
+    resultField("heatTransferSurface", TRect(24, 11, 36, 12), TRect(8, 11, 17, 12), "Корпус 2"_cp),
+    resultField("heatTransferSurface", TRect(24, 12, 36, 13), TRect(8, 12, 17, 13), "Корпус 3"_cp),
+    resultField("usefulTempDiffSum", TRect(55, 14, 67, 15), TRect(42, 14, 53, 15), "установки."_cp),
+    resultField("tubeCount", TRect(55, 16, 67, 17), TRect(29, 16, 42, 17), "в аппарате. "_cp),
+    button(TRect(20, 19, 36, 21), "Продолжение "_cp, cmOK, bfDefault),
+    button(TRect(50, 19, 60, 21), "Помощь"_cp, cmHelp, bfNormal),
+    staticText(TRect(5, 2, 36, 3), "Полезные разности температур.  "_cp),
+    staticText(TRect(4, 14, 43, 15), "Суммарная полезная разность температур "_cp),
+    staticText(TRect(4, 8, 43, 9), "Поверхность теплообмена по корпусам,м2."_cp),
+    staticText(TRect(4, 16, 29, 17), "Количество греющих трубок"_cp),
+};
+
+}  // namespace
+
+const DialogLayout Stage7::inputLayout{TRect(0, 0, 45, 9), "Расчет 7"_cp, inputItems};
+const DialogLayout Stage7::resultsLayout{TRect(0, 0, 80, 23), "Расчет 7"_cp, resultItems};
+
+void Stage7::prefill(Model& m, const ChainRecords& chain) {
+    copyRecord(m.stage1, chain.stage1);
+    copyRecord(m.stage2Input, chain.stage2Input);
+    copyRecord(m.stage3Input, chain.stage3Input);
+    copyRecord(m.stage4Input, chain.stage4Input);
+    copyRecord(m.stage5Input, chain.stage5Input);
+    copyRecord(m.stage6Input, chain.stage6Input);
+    copyRecord(m.stage2Result, chain.stage2Result);
+    copyRecord(m.stage3Result, chain.stage3Result);
+    copyRecord(m.stage4Result, chain.stage4Result);
+    copyRecord(m.stage5Result, chain.stage5Result);
+    copyRecord(m.stage6Result, chain.stage6Result);
 }
 
-bool TStage7Dialog::calculate() {
-    calculateStage7(stage3Input, stage4Input, stage4Result, stage5Result, stage6Input, input,
-                    result);
-    return fpCheck();
-}
-
-TStage7Dialog* buildStage7Dialog(StageDialogs& dialogs) {
-    return buildStageDialog<TStage7Dialog>(stage7InputLayout, &dialogs);
+void Stage7::store(const Model& m, ChainRecords& chain) {
+    copyRecord(chain.stage7Input, m.input);
+    copyRecord(chain.stage7Result, m.result);
 }

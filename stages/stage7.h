@@ -1,10 +1,9 @@
 #pragma once
 
-#include "stages/stage6.h"
 #include "stages/stage.h"
+#include "stages/stage6.h"
 
 // Stage 7: heat-transfer surface and number of heating tubes.
-
 
 struct Stage7Input {
     double tubeOuterDiameter;  // m
@@ -52,8 +51,8 @@ struct Stage7 {
     static constexpr bool closeNamesSelf = true;
 
     static void calculate(Model& model) {
-        calculateStage7(model.stage3Input, model.stage4Input, model.stage4Result, model.stage5Result,
-                        model.stage6Input, model.input, model.result);
+        calculateStage7(model.stage3Input, model.stage4Input, model.stage4Result,
+                        model.stage5Result, model.stage6Input, model.input, model.result);
     }
     static void prefill(Model& model, const ChainRecords& chain);
     static void store(const Model& model, ChainRecords& chain);

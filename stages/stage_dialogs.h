@@ -23,7 +23,9 @@ public:
           Stage::Model{},
           stageDialogs(dialogs) {}
 
-    void prefill(const StageDialogs& dialogs) override { Stage::prefill(*this, ownRecords(dialogs)); }
+    void prefill(const StageDialogs& dialogs) override {
+        Stage::prefill(*this, ownRecords(dialogs));
+    }
 
     // The application's array, as the builder received it.
     StageDialogs* const stageDialogs;
@@ -49,7 +51,7 @@ extern std::int16_t stage1Calculated;
 // "Продолж" continues the chain.
 class TStage1Dialog final : public TStageDialog, public Stage1::Model {
 public:
-    explicit TStage1Dialog(StageDialogs* dialogs);
+    TStage1Dialog();
 
     void handleEvent(TEvent& event) override;
 };
@@ -57,9 +59,9 @@ public:
 // The builder of a stage's input dialog: constructs it, inserts the controls
 // of Stage::inputLayout and sets the initial focus. Null if it cannot be
 // allocated.
-template <class Stage, class Dialog = TStageDialogOf<Stage>>
-Dialog* buildStageDialog(StageDialogs* dialogs) {
-    auto* d = new (std::nothrow) Dialog(dialogs);
+template <class Stage, class Dialog = TStageDialogOf<Stage>, class... Args>
+Dialog* buildStageDialog(Args... args) {
+    auto* d = new (std::nothrow) Dialog(args...);
     if (!d) return nullptr;
     insertItems(*d, Stage::inputLayout.items);
     d->selectNext(false);

@@ -1,8 +1,9 @@
 #include "ui/calc_stage_dialog.h"
 
-#include "app/commands.h"
+#include "core/commands.h"
 #include "tui/program.h"
 #include "ui/dialog_builder.h"
+#include "ui/outcome_box.h"
 
 TCalcStageDialog::TCalcStageDialog(const DialogLayout& input, const DialogLayout& results,
                                    bool namesSelf)
@@ -15,7 +16,7 @@ void TCalcStageDialog::handleEvent(TEvent& event) {
         clearEvent(event);
         getData(inputRecord());
         if (!valid(cmCheckLimits)) return;
-        if (!calculate()) return;
+        if (!showOutcome(calculate())) return;
         if (TDialog* results = buildDialog(resultsLayout)) {
             results->setData(resultRecord());
             if (TProgram::deskTop->execView(results) == cmOK) stageContinue = 1;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/evaporator_app.h"
-#include "app/fp_env.h"
+#include "core/fp_env.h"
 #include "tui/driver/cp866.h"
 #include "tui/driver/memory_terminal.h"
 #include "tui/static_text.h"

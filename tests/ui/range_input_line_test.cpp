@@ -7,8 +7,8 @@
 #include <cstring>
 #include <optional>
 
-#include "app/commands.h"
-#include "app/fp_check.h"
+#include "core/commands.h"
+#include "core/fp_env.h"
 #include "support/app_fixture.h"
 #include "tui/driver/locale.h"
 
@@ -115,58 +115,6 @@ TEST_F(RangeInputLineTest, RussianNumericLocaleKeepsTheDecimalPoint) {
     field.setText("1,5");
     EXPECT_FALSE(field.valid(cmCheckLimits));
     std::setlocale(LC_ALL, saved.c_str());
-}
-
-TEST_F(RangeInputLineTest, FpCheckFailsOnRealExceptionsOnlyAndAlwaysClearsTheFlags) {
-    const char* const fpMessage = "Произошла ошибка в вычисляниях.\nПравильно задайте параметры.";
-    struct Case {
-        const char* what;
-        double (*raise)();
-        bool ok;
-    } const cases[] = {
-        {"division by zero",
-         [] {
-             volatile double z = 0;
-             return 1.0 / z;
-         },
-         false},
-        {"overflow",
-         [] {
-             volatile double m = 1e308;
-             return m * 10;
-         },
-         false},
-        {"underflow",
-         [] {
-             volatile double m = 1e-308;
-             return m / 1e100;
-         },
-         false},
-        {"invalid",
-         [] {
-             volatile double z = 0;
-             return z / z;
-         },
-         false},
-        {"precision only",
-         [] {
-             volatile double t = 1;
-             return t / 3;
-         },
-         true},
-        {"nothing", [] { return 1.0; }, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        opened.clear();
-        clearFpFlags();
-        volatile double sink = c.raise();
-        (void)sink;
-        EXPECT_EQ(fpCheck(), c.ok);
-        EXPECT_EQ(messages(),
-                  c.ok ? std::vector<std::string>{} : std::vector<std::string>{fpMessage});
-        EXPECT_TRUE(fpCheck()) << "the flags were cleared by the check";
-    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "stages/stage_dialogs.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -5,13 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "stages/stage1_dialog.h"
-#include "stages/stage2_dialog.h"
-#include "stages/stage3_dialog.h"
-#include "stages/stage4_dialog.h"
-#include "stages/stage5_dialog.h"
-#include "stages/stage6_dialog.h"
-#include "stages/stage7_dialog.h"
 #include "support/app_fixture.h"
 #include "tui/button.h"
 #include "ui/dialog_builder.h"
@@ -51,13 +46,13 @@ struct Shape {
 
 const Shape kShapes[] = {
     // Stage 2 shows all but the last value of its result record.
-    {2, sizeof(Stage2Input), &stage2ResultsLayout, offsetof(Stage2Result, hydraulicLossSum),
+    {2, sizeof(Stage2Input), &Stage2::resultsLayout, offsetof(Stage2Result, hydraulicLossSum),
      "Продолжение"},
-    {3, sizeof(Stage3Input), &stage3ResultsLayout, sizeof(Stage3Result), "Продолжение"},
-    {4, sizeof(Stage4Input), &stage4ResultsLayout, sizeof(Stage4Result), "Продолжение"},
-    {5, sizeof(Stage5Input), &stage5ResultsLayout, sizeof(Stage5Result), "Продолжение"},
-    {6, sizeof(Stage6Input), &stage6ResultsLayout, sizeof(Stage6Result), "Продолжение"},
-    {7, sizeof(Stage7Input), &stage7ResultsLayout, sizeof(Stage7Result), "Продолжение "},
+    {3, sizeof(Stage3Input), &Stage3::resultsLayout, sizeof(Stage3Result), "Продолжение"},
+    {4, sizeof(Stage4Input), &Stage4::resultsLayout, sizeof(Stage4Result), "Продолжение"},
+    {5, sizeof(Stage5Input), &Stage5::resultsLayout, sizeof(Stage5Result), "Продолжение"},
+    {6, sizeof(Stage6Input), &Stage6::resultsLayout, sizeof(Stage6Result), "Продолжение"},
+    {7, sizeof(Stage7Input), &Stage7::resultsLayout, sizeof(Stage7Result), "Продолжение "},
 };
 
 class StageDialogsTest : public AppFixture {

@@ -1,10 +1,9 @@
-#include "stages/stage1_dialog.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 
+#include "stages/stage_dialogs.h"
 #include "support/app_fixture.h"
 #include "tui/input_line.h"
 

@@ -1,3 +1,5 @@
+#include "report/number_format.h"
+
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -6,8 +8,6 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
-
-#include "report/number_format.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/math_errors.h"
+#include "core/checked_pow.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -5,9 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "stages/stage2_dialog.h"
-#include "stages/stage3_dialog.h"
-#include "stages/stage6_dialog.h"
+#include "stages/stage_dialogs.h"
 #include "support/app_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "app/fp_env.h"
+#include "core/fp_env.h"
 #include "stages/stage2.h"
 #include "stages/stage3.h"
 #include "stages/stage4.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/fp_env.h"
+#include "core/fp_env.h"
 #include "stages/stage3.h"
 #include "stages/stage4.h"
 #include "stages/stage5.h"

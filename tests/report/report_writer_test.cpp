@@ -1,3 +1,5 @@
+#include "report/report_writer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,8 +10,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "report/report_format.h"
 
 namespace {
 
@@ -256,8 +256,8 @@ void fill(double (&values)[N], double first) {
 
 // Every value is 100 * record code + its index in the record, counted from 1,
 // except a few that show the number format inside a line.
-ReportRecords distinctRecords() {
-    ReportRecords r{};
+ChainRecords distinctRecords() {
+    ChainRecords r{};
     r.stage1.feedRate = 1001;
     r.stage1.initialConc = 1002;
     r.stage1.finalConc = 1003;
@@ -357,7 +357,7 @@ void expectReport(const std::string& output, const std::vector<std::string>& lin
     EXPECT_EQ(pos, output.size()) << "bytes after the last line";
 }
 
-std::string report(const ReportRecords& records) {
+std::string report(const ChainRecords& records) {
     std::ostringstream out;
     EXPECT_TRUE(writeReport(out, records));
     return out.str();
@@ -388,7 +388,7 @@ TEST(ReportWriter, BeginsWithAnEmptyLineAndUsesBareLineFeeds) {
 }
 
 TEST(ReportWriter, WritesZeroForEveryValueOfFreshRecords) {
-    const std::string output = report(ReportRecords{});
+    const std::string output = report(ChainRecords{});
     expectReport(output, expectedLines(&ExpectedLine::zeros));
     EXPECT_NE(output.find(toCp866("\nКорпус 1    0\n")), std::string::npos);
 }

@@ -1,4 +1,4 @@
-#include "report/report_format.h"
+#include "report/report_writer.h"
 
 #include <array>
 #include <cstring>
@@ -24,7 +24,7 @@ struct ReportLine {
 // The lines in print order. Some lines of a stage show another stage's own
 // record (stage 6 prints the densities of stage 3 and the heat capacities of
 // stage 5; stage 7 the heat loads of stage 5 and the coefficients of stage 6).
-std::array<ReportLine, kReportLineCount> reportLines(const ReportRecords& r) {
+std::array<ReportLine, kReportLineCount> reportLines(const ChainRecords& r) {
     return {{
         {"\nРасчет 1 / Данные."_cp},
         {"Производительность установки по исходному раствору : "_cp, r.stage1.feedRate},
@@ -246,7 +246,7 @@ std::array<ReportLine, kReportLineCount> reportLines(const ReportRecords& r) {
 
 }  // namespace
 
-bool writeReport(std::ostream& out, const ReportRecords& r) {
+bool writeReport(std::ostream& out, const ChainRecords& r) {
     for (const ReportLine& line : reportLines(r)) {
         out.write(line.text, static_cast<std::streamsize>(std::strlen(line.text)));
         for (int i = 0; i < line.valueCount; ++i) {

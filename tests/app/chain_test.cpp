@@ -2,13 +2,7 @@
 
 #include <cstring>
 
-#include "stages/stage1_dialog.h"
-#include "stages/stage2_dialog.h"
-#include "stages/stage3_dialog.h"
-#include "stages/stage4_dialog.h"
-#include "stages/stage5_dialog.h"
-#include "stages/stage6_dialog.h"
-#include "stages/stage7_dialog.h"
+#include "stages/stage_dialogs.h"
 #include "support/app_fixture.h"
 #include "tui/input_line.h"
 

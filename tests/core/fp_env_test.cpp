@@ -1,4 +1,4 @@
-#include "app/fp_env.h"
+#include "core/fp_env.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "app/fp_env.h"
-#include "app/math_errors.h"
+#include "core/checked_pow.h"
+#include "core/fp_env.h"
 #include "stages/stage3.h"
 #include "stages/stage4.h"
 #include "stages/stage5.h"

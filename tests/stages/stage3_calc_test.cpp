@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/fp_env.h"
+#include "core/fp_env.h"
 #include "stages/stage2.h"
 #include "stages/stage3.h"
 

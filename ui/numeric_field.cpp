@@ -1,0 +1,49 @@
+#include "ui/numeric_field.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "tui/driver/cp866.h"
+
+bool parseFieldText(const char* text, double& value) {
+    char* end = nullptr;
+    const double converted = std::strtod(text, &end);
+    if (static_cast<std::size_t>(end - text) != std::strlen(text)) return false;
+    if (end == text) return false;
+    value = converted;
+    return true;
+}
+
+Outcome checkFieldValue(double value, double minValue, double maxValue) {
+    // Quiet comparisons: a NaN is refused without raising the invalid flag
+    // that the next calculation's check would count.
+    if (std::isgreater(value, maxValue) || std::isless(value, minValue) || std::isnan(value)) {
+        char text[96];
+        std::snprintf(text, sizeof text, "Значение '%g' выходит за рамки допустимого"_cp, value);
+        return Outcome::error(text);
+    }
+    return Outcome::ok();
+}
+
+Outcome checkFieldText(const char* text, double minValue, double maxValue) {
+    double value = 0;
+    if (!parseFieldText(text, value))
+        return Outcome::error("Не задано или не верно введено значение"_cp);
+    return checkFieldValue(value, minValue, maxValue);
+}
+
+Outcome checkLimits(const DialogLayout& layout, const void* record) {
+    Outcome refusal = Outcome::ok();
+    // Walked in table order, the last refusal is the one the dialog shows.
+    forEachField(layout, [&](const LayoutField& f) {
+        if (f.item.kind != DialogItem::Kind::numericField) return;
+        double value = 0;
+        std::memcpy(&value, static_cast<const char*>(record) + f.offset, sizeof value);
+        if (Outcome o = checkFieldValue(value, f.item.minValue, f.item.maxValue); !o.isOk())
+            refusal = std::move(o);
+    });
+    return refusal;
+}
