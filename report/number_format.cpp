@@ -6,8 +6,10 @@
 
 namespace {
 
+// The digits come out of the x87 extended format: x86-64 only (the build
+// checks the processor too).
 static_assert(std::numeric_limits<long double>::digits == 64,
-              "the number format works in extended precision");
+              "the report's number format needs a long double with a 64-bit significand");
 
 constexpr int kFractionDigits = 6;
 
