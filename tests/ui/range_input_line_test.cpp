@@ -11,6 +11,7 @@
 #include "core/fp_env.h"
 #include "support/app_fixture.h"
 #include "tui/driver/locale.h"
+#include "ui/numeric_field.h"
 
 namespace {
 
@@ -53,6 +54,9 @@ TEST_F(RangeInputLineTest, ParseAndCheckTable) {
         field.getData(&slot);
         EXPECT_EQ(slot, c.stored.value_or(-7));
         EXPECT_TRUE(field.valid(cmOK)) << "only cmCheckLimits checks";
+        EXPECT_EQ(cp866::toUtf8(checkFieldText(c.text, c.lo, c.hi).message),
+                  c.message ? c.message : "")
+            << "the rule without a view says the same";
     }
     clearFpFlags();
 }
