@@ -28,16 +28,16 @@ struct Stage6Result {
 static_assert(sizeof(Stage6Input) == 19 * sizeof(double));
 static_assert(sizeof(Stage6Result) == 15 * sizeof(double));
 
-// Outcome of calculateStage6 and what the dialog shows for it:
-//   ok           - run the floating-point check as for every stage;
-//   outOfRange   - a heating-steam temperature lies outside the table: show
-//                  stage6RangeMessage in a warning box; the result record is
+// Outcome of calculateStage6, and what Stage6::calculate makes of it:
+//   ok           - the floating-point check follows, as for every stage;
+//   outOfRange   - a heating-steam temperature lies outside the table: a
+//                  warning with stage6RangeMessage; the result record is
 //                  untouched;
 //   searchFailed - the film-temperature search of an effect found no trial to
-//                  run or reached its trial bound: show the floating-point
-//                  message exactly as a failed check does (taking the flags
-//                  with takeFpStatus() so they do not count towards the next
-//                  check); the trials already made stay in the record.
+//                  run or reached its trial bound: the floating-point warning
+//                  exactly as a failed check gives it (fpFailure takes the
+//                  flags, so they do not count towards the next check); the
+//                  trials already made stay in the record.
 enum class Stage6Status { ok, outOfRange, searchFailed };
 
 inline constexpr const char* stage6RangeMessage =
