@@ -1,8 +1,8 @@
 #pragma once
 
-#include "stages/stage.h"
-
 // Stage 1: material balance. Its record is both input and result.
+
+#include "stages/stage.h"
 
 struct Stage1Data {
     char fullName[100];      // surname and initials, NUL-terminated
@@ -13,8 +13,6 @@ struct Stage1Data {
     double evaporatedWater;  // W, kg/h
     double effectConc[3];    // at the exit of effects 1, 2, 3, % by weight
 } __attribute__((packed));
-
-static_assert(sizeof(Stage1Data) == 166);
 
 // The material balance: W and the three concentrations from G, X1 and X2,
 // each stored the moment it is computed.

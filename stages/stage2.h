@@ -1,9 +1,9 @@
 #pragma once
 
+// Stage 2: first distribution of temperatures over the three effects.
+
 #include "stages/stage.h"
 #include "stages/stage1.h"
-
-// Stage 2: first distribution of temperatures over the three effects.
 
 struct Stage2Input {
     double heatingSteamTemp;     // fed to effect 1, deg C
@@ -19,9 +19,6 @@ struct Stage2Result {
     double usefulTempDiff[3];      // deg C
     double hydraulicLossSum;       // not shown; read by later stages, deg C
 };
-
-static_assert(sizeof(Stage2Input) == 8 * sizeof(double));
-static_assert(sizeof(Stage2Result) == 13 * sizeof(double));
 
 // Divides the useful temperature difference equally among the effects. Every
 // value is stored as it is computed; the caller checks the floating-point

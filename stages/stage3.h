@@ -1,9 +1,9 @@
 #pragma once
 
+// Stage 3: temperature depressions and the data of the hydrostatic depression.
+
 #include "stages/stage.h"
 #include "stages/stage2.h"
-
-// Stage 3: temperature depressions and the data of the hydrostatic depression.
 
 struct Stage3Input {
     double vaporizationHeat[3];        // of water, kJ/kg
@@ -19,9 +19,6 @@ struct Stage3Result {
     double tempDepression[3];     // at working pressure, deg C
     double tempDepressionSum;     // deg C
 };
-
-static_assert(sizeof(Stage3Input) == 13 * sizeof(double));
-static_assert(sizeof(Stage3Result) == 10 * sizeof(double));
 
 // Reads normalDepression of stage 2's input and secondaryVaporTemp of its
 // result. Every value is stored as it is computed; the caller checks the

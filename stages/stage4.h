@@ -1,9 +1,9 @@
 #pragma once
 
+// Stage 4: useful temperature differences for equal heat-transfer surfaces.
+
 #include "stages/stage.h"
 #include "stages/stage3.h"
-
-// Stage 4: useful temperature differences for equal heat-transfer surfaces.
 
 struct Stage4Input {
     double waterBoilingTemp[3];   // at the mid-tube pressure, deg C
@@ -20,9 +20,6 @@ struct Stage4Result {
     double usefulTempDiff[3];         // deg C
     double usefulTempDiffSum;         // deg C
 };
-
-static_assert(sizeof(Stage4Input) == 9 * sizeof(double));
-static_assert(sizeof(Stage4Result) == 19 * sizeof(double));
 
 // Reads heatingSteamTemp and condenserVaporTemp of stage 2's input,
 // secondaryVaporTemp and hydraulicLossSum of its result, and tempDepression

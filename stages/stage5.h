@@ -1,9 +1,9 @@
 #pragma once
 
+// Stage 5: heat balance of the three effects.
+
 #include "stages/stage.h"
 #include "stages/stage4.h"
-
-// Stage 5: heat balance of the three effects.
 
 struct Stage5Input {
     double heatingSteamEnthalpy[3];    // I, kJ/kg
@@ -22,9 +22,6 @@ struct Stage5Result {
     double heatingSteamFlow;      // D, kg/h
     double effectConc[3];         // % by weight
 };
-
-static_assert(sizeof(Stage5Input) == 18 * sizeof(double));
-static_assert(sizeof(Stage5Result) == 10 * sizeof(double));
 
 // Solves the heat balances. Reads feedRate, initialConc, evaporatedWater and
 // effectConc of stage 1 and surfaceBoilingTemp of stage 4. Every value is

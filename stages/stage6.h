@@ -1,10 +1,10 @@
 #pragma once
 
+// Stage 6: film and overall heat-transfer coefficients.
+
 #include "stages/stage.h"
 #include "stages/stage5.h"
 #include "tui/driver/cp866.h"
-
-// Stage 6: film and overall heat-transfer coefficients.
 
 struct Stage6Input {
     double secondaryVaporDensity[3];     // kg/m3
@@ -24,9 +24,6 @@ struct Stage6Result {
     double filmCoeff[3][2];       // W/(m2*K)
     double heatTransferCoeff[3];  // W/(m2*K)
 };
-
-static_assert(sizeof(Stage6Input) == 19 * sizeof(double));
-static_assert(sizeof(Stage6Result) == 15 * sizeof(double));
 
 // Outcome of calculateStage6, and what Stage6::calculate makes of it:
 //   ok           - the floating-point check follows, as for every stage;

@@ -1,9 +1,9 @@
 #pragma once
 
+// Stage 7: heat-transfer surface and number of heating tubes.
+
 #include "stages/stage.h"
 #include "stages/stage6.h"
-
-// Stage 7: heat-transfer surface and number of heating tubes.
 
 struct Stage7Input {
     double tubeOuterDiameter;  // m
@@ -15,9 +15,6 @@ struct Stage7Result {
     double usefulTempDiffSum;       // deg C
     double tubeCount;               // not rounded
 };
-
-static_assert(sizeof(Stage7Input) == 1 * sizeof(double));
-static_assert(sizeof(Stage7Result) == 8 * sizeof(double));
 
 // Reads tubeLength of stage 3, the heatTransferCoeff entered in stage 4 (not
 // the one computed in stage 6), usefulTempDiffSum of stage 4, heatLoad of

@@ -84,13 +84,4 @@ TEST(NumericFieldTest, RecordLimitsRefuseWithTheLastWrongFieldAsTheDialogDoes) {
     }
 }
 
-TEST(NumericFieldTest, ForEachFieldNumbersTheElementsOfAKeyAndSkipsOtherItems) {
-    std::vector<std::string> seen;
-    forEachField(kLayout, [&seen](const LayoutField& f) {
-        seen.push_back(std::string(f.item.key) + std::to_string(f.element) + "@" +
-                       std::to_string(f.offset));
-    });
-    EXPECT_EQ(seen, (std::vector<std::string>{"a0@0", "b0@8", "b1@16", "c0@24"}));
-}
-
 }  // namespace

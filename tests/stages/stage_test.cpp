@@ -20,7 +20,7 @@ void setText(char* field, std::size_t size, const char* utf8) {
     std::memcpy(field, text.data(), text.size());
 }
 
-TEST(StageModelsTest, Stage1ChecksRunInTheirOrderAndTrimTheNames) {
+TEST(StageTest, Stage1ChecksRunInTheirOrderAndTrimTheNames) {
     struct Case {
         double initialConc, finalConc;
         const char* name;
@@ -50,7 +50,7 @@ TEST(StageModelsTest, Stage1ChecksRunInTheirOrderAndTrimTheNames) {
     }
 }
 
-TEST(StageModelsTest, Stage1LimitsFollowItsOwnChecks) {
+TEST(StageTest, Stage1LimitsFollowItsOwnChecks) {
     Stage1::Model m{};
     m.data.feedRate = -1;
     m.data.initialConc = 10;
@@ -61,7 +61,7 @@ TEST(StageModelsTest, Stage1LimitsFollowItsOwnChecks) {
         << "the last wrong field, as the dialog asks them";
 }
 
-TEST(StageModelsTest, PrefillCopiesTheEarlierStagesOwnRecordsAndLeavesItsOwnAlone) {
+TEST(StageTest, PrefillCopiesTheEarlierStagesOwnRecordsAndLeavesItsOwnAlone) {
     ChainRecords chain;
     auto* bytes = reinterpret_cast<unsigned char*>(&chain);
     for (std::size_t i = 0; i < sizeof chain; ++i) bytes[i] = static_cast<unsigned char>(i * 7 + 1);
@@ -81,7 +81,7 @@ TEST(StageModelsTest, PrefillCopiesTheEarlierStagesOwnRecordsAndLeavesItsOwnAlon
     EXPECT_EQ(std::memcmp(&m.result, &untouched.result, sizeof m.result), 0);
 }
 
-TEST(StageModelsTest, AStageNeverRunGivesZeros) {
+TEST(StageTest, AStageNeverRunGivesZeros) {
     Stage4::Model m;
     std::memset(&m, 0xAB, sizeof m);
     Stage4::prefill(m, ChainRecords{});
@@ -90,7 +90,7 @@ TEST(StageModelsTest, AStageNeverRunGivesZeros) {
     EXPECT_EQ(m.stage3Result.tempDepressionSum, 0);
 }
 
-TEST(StageModelsTest, StoredResultsOfOneStageAreWhatTheNextTakesOver) {
+TEST(StageTest, StoredResultsOfOneStageAreWhatTheNextTakesOver) {
     clearFpFlags();
     ChainRecords chain{};
     Stage2::Model s2{};
@@ -107,7 +107,7 @@ TEST(StageModelsTest, StoredResultsOfOneStageAreWhatTheNextTakesOver) {
     EXPECT_EQ(s3.stage2Input.heatingSteamTemp, 150);
 }
 
-TEST(StageModelsTest, InputLimitsOfAStageWithoutOwnChecks) {
+TEST(StageTest, InputLimitsOfAStageWithoutOwnChecks) {
     Stage2::Model m{};
     m.input.heatingSteamTemp = 2000;
     EXPECT_EQ(message(checkInputs<Stage2>(m)), "Значение '2000' выходит за рамки допустимого");
@@ -123,7 +123,7 @@ Stage6::Model stage6Example() {
     return m;
 }
 
-TEST(StageModelsTest, CalculationOutcomesOfStage6) {
+TEST(StageTest, CalculationOutcomesOfStage6) {
     clearFpFlags();
     Stage6::Model m = stage6Example();
     EXPECT_TRUE(runCalculation<Stage6>(m).isOk());
@@ -142,7 +142,7 @@ TEST(StageModelsTest, CalculationOutcomesOfStage6) {
     EXPECT_EQ(takeFpStatus(), FpStatus::ok) << "the failed search took the flags";
 }
 
-TEST(StageModelsTest, AFloatingPointFaultIsTheWarningOfTheCheck) {
+TEST(StageTest, AFloatingPointFaultIsTheWarningOfTheCheck) {
     clearFpFlags();
     Stage3::Model m{};  // zero heats of vaporization divide by zero
     const Outcome o = runCalculation<Stage3>(m);
