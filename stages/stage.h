@@ -36,8 +36,9 @@
 //
 //     Stage3::Model m{};
 //     Stage3::prefill(m, chain);
-//     // fill m.*Stage3::input, e.g. parseFieldText() into the slot that
-//     // forEachField(Stage3::inputLayout, ...) gives for each key
+//     // fill m.*Stage3::input: for each field that forEachField(
+//     // Stage3::inputLayout, ...) gives, parseFieldText() into its slot;
+//     // checkFieldText() gives the dialog's message for a text that fails
 //     Outcome o = checkInputs<Stage3>(m);
 //     if (o.isOk()) o = runCalculation<Stage3>(m);
 //     Stage3::store(m, chain);  // the dialogs keep a failed calculation's values too
