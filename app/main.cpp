@@ -1,12 +1,14 @@
 #include <unistd.h>
 
 #include "app/evaporator_app.h"
+#include "batch/command_line.h"
 #include "core/checked_pow.h"
 #include "core/fp_env.h"
 #include "tui/driver/ncurses_terminal.h"
 
-int main() {
+int main(int argc, char** argv) {
     maskAllFpExceptions();
+    if (argc > 1) return runCommandLine(argc, argv);
     // Lines written into the terminal we draw on would scribble over the
     // dialogs: keep them until the terminal is restored.
     setMathErrorMode(isatty(STDERR_FILENO) ? MathErrorMode::deferred : MathErrorMode::immediate);

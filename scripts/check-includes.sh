@@ -11,7 +11,8 @@ declare -A allowed=(
     [ui]="ui core tui"
     [stages]="stages ui core tui"
     [report]="report stages ui core tui"
-    [app]="app report stages ui core tui"
+    [batch]="batch report stages ui core tui"
+    [app]="app batch report stages ui core tui"
 )
 
 status=0

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+// What the command line asks for. No arguments at all is the interactive
+// program, which main starts itself.
+struct Options {
+    enum class Mode { help, version, writeTemplate, batch };
+    Mode mode = Mode::help;
+    std::string inputFile;    // --batch
+    std::string reportFile;   // --report; "-" is standard output
+    bool utf8Report = false;  // --utf8
+};
+
+// Parses the arguments after the program name. On failure returns false and
+// sets error to a one-line reason (UTF-8).
+bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error);
+
+// The usage text, UTF-8, ending in a line feed.
+std::string usageText();

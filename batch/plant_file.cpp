@@ -1,0 +1,196 @@
+#include "batch/plant_file.h"
+
+// The parser reports failures as values, not exceptions.
+#define TOML_EXCEPTIONS 0
+#include <toml++/toml.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+#include "tui/driver/cp866.h"
+
+namespace {
+
+// The fields a file names with one key: a member of the input record, one
+// field or three per-effect fields.
+struct KeyFields {
+    std::string_view key;
+    int first = 0;  // index of its first field in transfer order
+    int count = 0;
+    DialogItem::Kind kind = DialogItem::Kind::numericField;
+    int length = 0;  // buffer length of a text field
+};
+
+// The typeable fields of an input layout, by key; display-only fields are
+// never typed into.
+std::vector<KeyFields> keyFields(const DialogLayout& layout, int& fieldCount) {
+    std::vector<KeyFields> keys;
+    fieldCount = 0;
+    forEachField(layout, [&](const LayoutField& f) {
+        const int index = fieldCount++;
+        if (f.item.kind == DialogItem::Kind::resultField) return;
+        if (f.element == 0) keys.push_back({f.item.key, index, 0, f.item.kind, f.item.length});
+        ++keys.back().count;
+    });
+    return keys;
+}
+
+// Numeric fields hold at most 19 characters.
+constexpr std::size_t kNumericTextLength = 19;
+
+class Reader {
+public:
+    Reader(const std::string& fileName, std::string& message) : name(fileName), error(message) {}
+
+    bool readStage(const toml::table& table, std::string_view tableName, const DialogLayout& layout,
+                   FieldTexts& texts) {
+        int fieldCount = 0;
+        const std::vector<KeyFields> keys = keyFields(layout, fieldCount);
+        texts.assign(static_cast<std::size_t>(fieldCount), std::string());
+        for (auto&& [key, node] : table) {
+            const KeyFields* k = find(keys, key.str());
+            if (!k) return fail(key.source(), tableName, key.str(), "неизвестный ключ"_cp);
+            current = {tableName, key.str()};
+            if (!readKey(*k, node, texts)) return false;
+        }
+        return true;
+    }
+
+    bool fail(const toml::source_region& where, std::string_view tableName, std::string_view key,
+              const char* reason) {
+        error =
+            name + ":" + std::to_string(where.begin.line) + ": [" + std::string(tableName) + "]";
+        if (!key.empty()) error += " " + std::string(key);
+        error += ": " + cp866::toUtf8(reason);
+        return false;
+    }
+
+private:
+    static const KeyFields* find(const std::vector<KeyFields>& keys, std::string_view key) {
+        for (const KeyFields& k : keys)
+            if (k.key == key) return &k;
+        return nullptr;
+    }
+
+    bool readKey(const KeyFields& k, const toml::node& node, FieldTexts& texts) {
+        if (k.count == 1) return readValue(k, node, texts[static_cast<std::size_t>(k.first)]);
+        const toml::array* values = node.as_array();
+        if (!values) return failHere(node, "нужен массив из трех значений"_cp);
+        if (values->size() != static_cast<std::size_t>(k.count))
+            return failHere(node, "массив должен содержать ровно три значения"_cp);
+        for (int i = 0; i < k.count; ++i)
+            if (!readValue(k, (*values)[static_cast<std::size_t>(i)],
+                           texts[static_cast<std::size_t>(k.first + i)]))
+                return false;
+        return true;
+    }
+
+    bool readValue(const KeyFields& k, const toml::node& node, std::string& text) {
+        const bool textField = k.kind == DialogItem::Kind::textField;
+        if (const auto* s = node.as_string()) {
+            if (!encode(s->get(), node, text)) return false;
+        } else if (textField) {
+            return failHere(node, "нужна строка"_cp);
+        } else if (const auto* i = node.as_integer()) {
+            text = numberText(i->get());
+        } else if (const auto* f = node.as_floating_point()) {
+            text = numberText(f->get());
+        } else {
+            return failHere(node, "нужна строка или число"_cp);
+        }
+        const std::size_t limit =
+            textField ? static_cast<std::size_t>(k.length - 1) : kNumericTextLength;
+        if (text.size() > limit) return failHere(node, tooLong(limit).c_str());
+        return true;
+    }
+
+    // UTF-8 to code page 866; a character without a byte, or one that cannot
+    // be typed, is refused.
+    bool encode(std::string_view utf8, const toml::node& node, std::string& out) {
+        out.clear();
+        std::size_t i = 0;
+        while (i < utf8.size()) {
+            const char32_t c = cp866::decodeUtf8(utf8, i);
+            const int b = cp866::fromUnicode(c);
+            if (b < 0) return failHere(node, "символ, которого нет в кодовой странице 866"_cp);
+            if (b < 0x20 || b == 0x7F) return failHere(node, "управляющий символ"_cp);
+            out += static_cast<char>(b);
+        }
+        return true;
+    }
+
+    template <class Number>
+    static std::string numberText(Number value) {
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, value);
+        return std::string(buf, r.ptr);
+    }
+
+    static std::string tooLong(std::size_t limit) {
+        return std::string("текст длиннее поля: не более "_cp) + std::to_string(limit) +
+               " знаков"_cp;
+    }
+
+    bool failHere(const toml::node& node, const char* reason) {
+        return fail(node.source(), current.table, current.key, reason);
+    }
+
+    struct Place {
+        std::string_view table, key;
+    };
+
+    const std::string& name;
+    std::string& error;
+    Place current;
+};
+
+std::string stageTableName(int n) { return "stage" + std::to_string(n); }
+
+}  // namespace
+
+bool parsePlantText(std::string_view text, const std::string& name, PlantFile& plant,
+                    std::string& error) {
+    plant = PlantFile{};
+    toml::parse_result parsed = toml::parse(text, std::string_view(name));
+    if (!parsed) {
+        const toml::parse_error& e = parsed.error();
+        error = name + ":" + std::to_string(e.source().begin.line) + ":" +
+                std::to_string(e.source().begin.column) + ": " + std::string(e.description());
+        return false;
+    }
+    Reader reader(name, error);
+    const toml::table& root = parsed.table();
+    for (auto&& [key, node] : root) {
+        int stage = 0;
+        for (int n = 1; n <= kStageCount; ++n)
+            if (key.str() == stageTableName(n)) stage = n;
+        if (stage == 0) return reader.fail(key.source(), key.str(), "", "неизвестная таблица"_cp);
+        if (!node.is_table())
+            return reader.fail(node.source(), key.str(), "", "должна быть таблицей"_cp);
+    }
+    return forEachStage([&]<class Stage>(std::type_identity<Stage>, int n) {
+        const std::string tableName = stageTableName(n);
+        const toml::table* table = root[tableName].as_table();
+        if (!table) return true;
+        auto& texts = plant.stages[static_cast<std::size_t>(n - 1)].emplace();
+        return reader.readStage(*table, tableName, Stage::inputLayout, texts);
+    });
+}
+
+bool readPlantFile(const std::string& path, PlantFile& plant, std::string& error) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::string text;
+    if (f) {
+        char buf[8192];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+        const int readErrno = std::ferror(f) ? errno : 0;
+        std::fclose(f);
+        if (readErrno == 0) return parsePlantText(text, path, plant, error);
+        errno = readErrno;
+    }
+    error = path + ": " + std::strerror(errno);
+    return false;
+}

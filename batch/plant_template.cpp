@@ -1,0 +1,145 @@
+#include "batch/plant_template.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "batch/stage_list.h"
+#include "tui/driver/cp866.h"
+
+namespace {
+
+// The example plant: concentrating 10000 kg/h of caustic soda solution from
+// 10 to 30 % with live steam of 6 kgf/cm2 (158.1 deg C) and a condenser at
+// 0.2 kgf/cm2 (59.7 deg C). Steam-table values at the temperatures that the
+// stage before gives; the heat loads and coefficients of stage 4 are those
+// that stages 5 and 6 give back (coefficients in kW/(m2*K), so that stage 7
+// gives square metres). The texts of the typeable fields, in transfer order.
+const std::vector<std::vector<const char*>> kExample = {
+    {"\"Иванов И.И.\""_cp, "\"ХТ-31\""_cp, "10000", "10", "30"},
+    {"158.1", "59.7", "1", "1", "1", "3.4", "5.6", "17"},
+    {"2170", "2252", "2357", "2.89", "1.1", "0.21", "930.5", "952.6", "973.2", "1090", "1150",
+     "1290", "4"},
+    {"132.8", "104.8", "74.9", "1170", "1155", "1385", "1.75", "1.64", "1.17"},
+    {"2756", "2731", "2696", "667", "579", "474", "0", "0", "0", "0", "2732", "2697", "2611",
+     "3.75", "3.62", "3.4", "3.85", "1.03"},
+    {"1.9", "0.94", "0.135", "2149000", "2219000", "2357000", "0.00035", "0.0005", "0.0035", "0.68",
+     "0.67", "0.63", "0.054", "0.059", "0.076", "0.0005", "0.002", "2", "46.5"},
+    {"0.038"},
+};
+
+const char* const kHeader =
+    "# Исходные данные трехкорпусной выпарной установки: evaporator --batch ФАЙЛ\n"
+    "#\n"
+    "# Одна таблица на расчет, [stage1] .. [stage7]; расчета без таблицы нет, и\n"
+    "# следующие расчеты берут его значения нулями. Значение - число или строка:\n"
+    "# строка - это текст, набранный в поле, число - это значение. Для корпусов\n"
+    "# 1, 2, 3 - массив из трех значений. Поле без значения - пустое поле.\n"
+    "# Значения ниже - пример: раствор NaOH от 10 до 30 %, греющий пар 6 кгс/см2.\n"_cp;
+
+std::string utf8(std::string_view cp866Text) {
+    std::string t = cp866::toUtf8(cp866Text);
+    t.erase(t.find_last_not_of(' ') + 1);
+    return t;
+}
+
+bool hasLetter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= 0x80 && b <= 0xAF) ||
+               (b >= 0xE0 && b <= 0xF1);
+    });
+}
+
+bool overlaps(int a0, int a1, int b0, int b1) { return a0 < b1 && b0 < a1; }
+
+// The fields of one key and what the dialog shows about them.
+struct KeyGroup {
+    const DialogItem* first = nullptr;
+    std::vector<const DialogItem*> fields;
+};
+
+// The headings over a group: the static texts with words in the three rows
+// above its first field that share columns with its fields and labels.
+std::string heading(const DialogLayout& layout, const KeyGroup& g) {
+    int left = 1000, right = 0;
+    for (const DialogItem* f : g.fields) {
+        left = std::min({left, f->bounds.a.x, f->text ? f->labelBounds.a.x : left});
+        right = std::max(right, f->bounds.b.x);
+    }
+    const int top = g.first->bounds.a.y;
+    std::vector<const DialogItem*> found;
+    for (const DialogItem& s : layout.items)
+        if (s.kind == DialogItem::Kind::staticText && s.bounds.a.y < top &&
+            s.bounds.a.y >= top - 3 && overlaps(s.bounds.a.x, s.bounds.b.x, left, right) &&
+            hasLetter(s.text))
+            found.push_back(&s);
+    std::stable_sort(found.begin(), found.end(), [](const DialogItem* a, const DialogItem* b) {
+        return a->bounds.a.y < b->bounds.a.y;
+    });
+    std::string out;
+    for (const DialogItem* s : found) out += (out.empty() ? "" : " ") + utf8(s->text);
+    return out;
+}
+
+// A single field's label with the static text that continues it on the row
+// below.
+std::string label(const DialogLayout& layout, const DialogItem& f) {
+    std::string out = utf8(f.text);
+    for (const DialogItem& s : layout.items)
+        if (s.kind == DialogItem::Kind::staticText && s.bounds.a.y == f.labelBounds.a.y + 1 &&
+            std::abs(s.bounds.a.x - f.labelBounds.a.x) <= 1)
+            out += " " + utf8(s.text);
+    return out;
+}
+
+std::string limits(const DialogItem& f) {
+    if (f.kind == DialogItem::Kind::textField)
+        return cp866::toUtf8("не более "_cp) + std::to_string(f.length - 1) +
+               cp866::toUtf8(" знаков"_cp);
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", f.minValue);
+    std::string out = cp866::toUtf8("от "_cp) + text + cp866::toUtf8(" до "_cp);
+    std::snprintf(text, sizeof text, "%g", f.maxValue);
+    return out + text;
+}
+
+void writeStage(std::string& out, const DialogLayout& layout, int n) {
+    std::vector<KeyGroup> groups;
+    forEachField(layout, [&](const LayoutField& f) {
+        if (f.item.kind == DialogItem::Kind::resultField) return;
+        if (f.element == 0) groups.push_back({&f.item, {}});
+        groups.back().fields.push_back(&f.item);
+    });
+    out += "\n[stage" + std::to_string(n) + "]  # " + utf8(layout.title) + "\n";
+    const auto& values = kExample[static_cast<std::size_t>(n - 1)];
+    std::size_t v = 0;
+    for (const KeyGroup& g : groups) {
+        std::string labels;
+        for (const DialogItem* f : g.fields)
+            labels += (labels.empty() ? "" : ", ") +
+                      (g.fields.size() == 1 ? label(layout, *f) : utf8(f->text));
+        std::string head = heading(layout, g);
+        if (!head.empty() && head.back() != ':') head += ':';
+        out += "# " + (head.empty() ? "" : head + " ") + labels + " (" + limits(*g.first) + ")\n";
+        out += std::string(g.first->key) + " = ";
+        if (g.fields.size() > 1) out += "[";
+        for (std::size_t i = 0; i < g.fields.size(); ++i)
+            out += (i ? ", " : "") + cp866::toUtf8(values[v++]);
+        if (g.fields.size() > 1) out += "]";
+        out += "\n";
+    }
+}
+
+}  // namespace
+
+std::string plantTemplate() {
+    std::string out = cp866::toUtf8(kHeader);
+    forEachStage([&]<class Stage>(std::type_identity<Stage>, int n) {
+        writeStage(out, Stage::inputLayout, n);
+        return true;
+    });
+    return out;
+}

@@ -1,0 +1,113 @@
+#include "batch/run_batch.h"
+
+#include <cstring>
+#include <sstream>
+
+#include "batch/options.h"
+#include "batch/report_file.h"
+#include "batch/results_text.h"
+#include "core/checked_pow.h"
+#include "core/fp_env.h"
+#include "report/report_writer.h"
+#include "tui/driver/cp866.h"
+#include "ui/numeric_field.h"
+
+namespace {
+
+// "Задано" on a new input dialog holding texts: the fields' transfer into
+// the input record, then the checks in the dialog's order.
+template <class Stage>
+Outcome giveTexts(typename Stage::Model& model, const FieldTexts& texts) {
+    char* record = reinterpret_cast<char*>(&(model.*Stage::input));
+    std::size_t i = 0;
+    forEachField(Stage::inputLayout, [&](const LayoutField& f) {
+        const std::string& text = texts[i++];
+        char* slot = record + f.offset;
+        if (f.item.kind == DialogItem::Kind::textField) {
+            std::memset(slot, 0, f.item.dataSize());
+            std::memcpy(slot, text.data(), text.size());
+        } else if (f.item.kind == DialogItem::Kind::numericField) {
+            double value;
+            if (parseFieldText(text.c_str(), value)) std::memcpy(slot, &value, sizeof value);
+        }
+    });
+    if constexpr (requires { Stage::checkInputs(model); }) {
+        if (Outcome o = Stage::checkInputs(model); !o.isOk()) return o;
+    }
+    // The fields judge their texts, the last inserted first.
+    i = 0;
+    Outcome last;
+    forEachField(Stage::inputLayout, [&](const LayoutField& f) {
+        const std::string& text = texts[i++];
+        if (f.item.kind != DialogItem::Kind::numericField) return;
+        if (Outcome o = checkFieldText(text.c_str(), f.item.minValue, f.item.maxValue); !o.isOk())
+            last = o;
+    });
+    return last;
+}
+
+template <class Stage>
+Outcome runStage(const FieldTexts& texts, ChainRecords& chain, std::string& results) {
+    typename Stage::Model model{};
+    Stage::prefill(model, chain);
+    Outcome o = giveTexts<Stage>(model, texts);
+    if (o.isOk()) o = runCalculation<Stage>(model);
+    Stage::store(model, chain);
+    if (!o.isOk()) return o;
+    if constexpr (requires { Stage::resultsLayout; })
+        results += resultsText(Stage::resultsLayout, &(model.*Stage::result), false);
+    else
+        results += resultsText(Stage::inputLayout, &(model.*Stage::result), true);
+    return o;
+}
+
+void print(std::FILE* to, const std::string& utf8) { std::fputs(utf8.c_str(), to); }
+
+}  // namespace
+
+int runChain(const PlantFile& plant, ChainRecords& chain, std::string& results,
+             std::string& message) {
+    int refused = 0;
+    forEachStage([&]<class Stage>(std::type_identity<Stage>, int n) {
+        const auto& texts = plant.stages[static_cast<std::size_t>(n - 1)];
+        if (!texts) return true;
+        const Outcome o = runStage<Stage>(*texts, chain, results);
+        if (o.isOk()) return true;
+        refused = n;
+        message = o.message;
+        return false;
+    });
+    return refused;
+}
+
+int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
+    PlantFile plant;
+    std::string error;
+    if (!readPlantFile(options.inputFile, plant, error)) {
+        print(err, error + '\n');
+        return kBatchBadInput;
+    }
+    setMathErrorMode(MathErrorMode::immediate);
+    clearFpFlags();
+    ChainRecords chain{};
+    std::string results, message;
+    const int refused = runChain(plant, chain, results, message);
+    // The results of the stages that ran, unless the report takes their place.
+    if (options.reportFile != "-") print(out, cp866::toUtf8(results));
+    if (refused != 0) {
+        std::fflush(out);
+        print(err, cp866::toUtf8("Расчет "_cp) + std::to_string(refused) + ": " +
+                       cp866::toUtf8(message) + '\n');
+        return kBatchRefused;
+    }
+    std::ostringstream report;
+    writeReport(report, chain);
+    std::string bytes = report.str();
+    if (options.utf8Report) bytes = cp866::toUtf8(bytes);
+    if (!writeReportFile(options.reportFile, bytes, out, error)) {
+        print(err,
+              cp866::toUtf8("Отчет не записан в "_cp) + options.reportFile + ": " + error + '\n');
+        return kBatchReportFailed;
+    }
+    return kBatchOk;
+}
