@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "batch/options.h"
+#include "batch/plant_file.h"
 #include "batch/plant_template.h"
 #include "batch/run_batch.h"
 #include "core/fp_env.h"
@@ -132,6 +133,35 @@ TEST_F(BatchFilesTest, FilesRunThroughAndShowTheirFigures) {
         // 200 lines, 13 of whose texts begin with a line feed of their own.
         EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 200 + 13);
     }
+}
+
+TEST_F(BatchFilesTest, TheTemplatePlantIsPhysicallySensible) {
+    PlantFile plant;
+    std::string error, results, message;
+    ASSERT_TRUE(parsePlantText(plantTemplate(), "template", plant, error)) << error;
+    for (const auto& stage : plant.stages) EXPECT_TRUE(stage.has_value());
+    ChainRecords c{};
+    ASSERT_EQ(runChain(plant, c, results, message), 0) << cp866::toUtf8(message);
+    double conc = c.stage1.initialConc;
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_GT(c.stage5Result.effectEvaporation[k], 0);
+        EXPECT_GT(c.stage5Result.effectConc[k], conc) << "concentrations rise";
+        conc = c.stage5Result.effectConc[k];
+        EXPECT_GT(c.stage4Result.usefulTempDiff[k], 0);
+        EXPECT_GT(c.stage7Result.usefulTempDiff[k], 0);
+        EXPECT_GT(c.stage4Result.steamTemp[k], 95);
+        EXPECT_LT(c.stage4Result.steamTemp[k], 185);
+        EXPECT_GT(c.stage4Result.hydrostaticDepression[k], 0);
+        // Stage 4's coefficients (kW/(m2*K)) are those stage 6 computes, within 2 %.
+        EXPECT_NEAR(c.stage4Input.heatTransferCoeff[k] * 1000, c.stage6Result.heatTransferCoeff[k],
+                    0.02 * c.stage6Result.heatTransferCoeff[k]);
+        EXPECT_NEAR(c.stage4Input.heatLoad[k], c.stage5Result.heatLoad[k],
+                    0.01 * c.stage5Result.heatLoad[k]);
+    }
+    EXPECT_NEAR(c.stage5Result.effectConc[2], c.stage1.finalConc, 1e-9);
+    EXPECT_GT(c.stage5Result.heatingSteamFlow, 0);
+    EXPECT_GT(c.stage7Result.tubeCount, 50);
 }
 
 struct BadFile {

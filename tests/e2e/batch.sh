@@ -62,6 +62,17 @@ expect 1 "a refused value"
     fail "message: $(cat err.txt)"
 cmp -s PRN earlier.prn || fail "PRN changed after a refusal"
 
+# A failed calculation: the math-library lines, then the stage's message.
+sed 's/^tubeLength = 4$/tubeLength = -4/' plant.toml >bad.toml
+run --batch bad.toml
+expect 1 "a failed calculation"
+printf 'pow: DOMAIN error\npow: DOMAIN error\npow: DOMAIN error\n%s\n%s\n' \
+    "Расчет 6: Произошла ошибка в вычисляниях." "Правильно задайте параметры." |
+    cmp -s - err.txt || fail "stderr: $(cat err.txt)"
+grep -qF "Результаты расчета 5" out.txt || fail "the results of stages 1 to 5 are not shown"
+grep -qF "Расчет 6/Результаты" out.txt && fail "results of the failed stage shown"
+cmp -s PRN earlier.prn || fail "PRN changed after a failed calculation"
+
 # A misspelt key: status 2, one line with the file, the line and the key.
 sed 's/^tubeLength/tubeLenght/' plant.toml >bad.toml
 run --batch bad.toml
