@@ -34,7 +34,8 @@ Outcome giveTexts(typename Stage::Model& model, const FieldTexts& texts) {
     if constexpr (requires { Stage::checkInputs(model); }) {
         if (Outcome o = Stage::checkInputs(model); !o.isOk()) return o;
     }
-    // The fields judge their texts, the last inserted first.
+    // The dialog asks its fields the last inserted first and shows the first
+    // refusal: that of the last field whose text is refused.
     i = 0;
     Outcome last;
     forEachField(Stage::inputLayout, [&](const LayoutField& f) {
