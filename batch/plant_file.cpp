@@ -4,6 +4,7 @@
 #define TOML_EXCEPTIONS 0
 #include <toml++/toml.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -37,6 +38,17 @@ std::vector<KeyFields> keyFields(const DialogLayout& layout, int& fieldCount) {
     return keys;
 }
 
+// A table's entries in the order the file gives them, so that the first
+// fault reported is the first in the file.
+std::vector<std::pair<const toml::key*, const toml::node*>> inFileOrder(const toml::table& t) {
+    std::vector<std::pair<const toml::key*, const toml::node*>> entries;
+    for (auto&& [key, node] : t) entries.emplace_back(&key, &node);
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return a.first->source().begin < b.first->source().begin;
+    });
+    return entries;
+}
+
 // Numeric fields hold at most 19 characters.
 constexpr std::size_t kNumericTextLength = 19;
 
@@ -49,11 +61,11 @@ public:
         int fieldCount = 0;
         const std::vector<KeyFields> keys = keyFields(layout, fieldCount);
         texts.assign(static_cast<std::size_t>(fieldCount), std::string());
-        for (auto&& [key, node] : table) {
-            const KeyFields* k = find(keys, key.str());
-            if (!k) return fail(key.source(), tableName, key.str(), "неизвестный ключ"_cp);
-            current = {tableName, key.str()};
-            if (!readKey(*k, node, texts)) return false;
+        for (const auto& [key, node] : inFileOrder(table)) {
+            const KeyFields* k = find(keys, key->str());
+            if (!k) return fail(key->source(), tableName, key->str(), "неизвестный ключ"_cp);
+            current = {tableName, key->str()};
+            if (!readKey(*k, *node, texts)) return false;
         }
         return true;
     }
@@ -162,13 +174,13 @@ bool parsePlantText(std::string_view text, const std::string& name, PlantFile& p
     }
     Reader reader(name, error);
     const toml::table& root = parsed.table();
-    for (auto&& [key, node] : root) {
+    for (const auto& [key, node] : inFileOrder(root)) {
         int stage = 0;
         for (int n = 1; n <= kStageCount; ++n)
-            if (key.str() == stageTableName(n)) stage = n;
-        if (stage == 0) return reader.fail(key.source(), key.str(), "", "неизвестная таблица"_cp);
-        if (!node.is_table())
-            return reader.fail(node.source(), key.str(), "", "должна быть таблицей"_cp);
+            if (key->str() == stageTableName(n)) stage = n;
+        if (stage == 0) return reader.fail(key->source(), key->str(), "", "неизвестная таблица"_cp);
+        if (!node->is_table())
+            return reader.fail(node->source(), key->str(), "", "должна быть таблицей"_cp);
     }
     return forEachStage([&]<class Stage>(std::type_identity<Stage>, int n) {
         const std::string tableName = stageTableName(n);

@@ -185,6 +185,8 @@ TEST_F(BatchFilesTest, EachKindOfBadInputHasItsStatusAndMessageAndWritesNothing)
          "plant.toml:1: [stage2]: должна быть таблицей"},
         {"unknown key", stage2 + "normalDepresion = [2, 3, 5]\n", 2,
          "plant.toml:5: [stage2] normalDepresion: неизвестный ключ"},
+        {"the first fault in the file is named", "[stage2]\nzebra = 1\nalpha = 2\n", 2,
+         "plant.toml:2: [stage2] zebra: неизвестный ключ"},
         {"result field is no input", "[stage1]\nevaporatedWater = 1\n", 2,
          "plant.toml:2: [stage1] evaporatedWater: неизвестный ключ"},
         {"wrong type", stage2 + "normalDepression = [2, true, 5]\n", 2,
