@@ -47,8 +47,8 @@ void dropTrailingZeros(std::string& out) {
     if (out.back() == '.') out.pop_back();
 }
 
-// The text of a finite v > 0.
-std::string formatMagnitude(long double v) {
+// The text of a finite v > 0, after a minus sign if negative.
+std::string formatMagnitude(long double v, bool negative) {
     const std::int32_t b = std::ilogb(v);
     std::int32_t e = b * 2466 / 8192;
     long double m = e < 0 ? v * powerOfTen(-e) : v / powerOfTen(e);
@@ -59,7 +59,7 @@ std::string formatMagnitude(long double v) {
         --e;
     }
 
-    std::string out;
+    std::string out = negative ? "-" : "";
     if (e >= -4 && e <= 6) {
         roundMantissa(m, e, 0.5L / powerOfTen(e + kFractionDigits));
         if (e >= 0) {
@@ -95,5 +95,5 @@ std::string reportNumberFormat(double value) {
     if (std::isinf(value)) return negative ? "-inf" : "inf";
     if (value == 0.0) return "0";
     const long double magnitude = std::fabs(static_cast<long double>(value));
-    return negative ? "-" + formatMagnitude(magnitude) : formatMagnitude(magnitude);
+    return formatMagnitude(magnitude, negative);
 }

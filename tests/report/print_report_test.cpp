@@ -72,7 +72,7 @@ TEST_F(PrintReportTest, FreshProgramPrintsZerosAfterThePrompt) {
     EXPECT_EQ(messages(), std::vector<std::string>{kPrompt});
     std::ifstream in("PRN", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(bytes.rfind("\n" + std::string("Расчет 1 / Данные."_cp) + "\n", 0), 0u);
+    EXPECT_EQ(bytes.rfind("\nРасчет 1 / Данные.\n"_cp, 0), 0u);
     EXPECT_EQ(bytes.find('\r'), std::string::npos);
     EXPECT_EQ(numberedLine(14), "Корпус 1    0");
     EXPECT_EQ(numberedLine(200), "Количество греющих трубок :0");

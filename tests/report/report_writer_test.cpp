@@ -379,7 +379,7 @@ TEST(ReportWriter, RunsTwoValuesTogetherAndRoundsTheTubeCount) {
 
 TEST(ReportWriter, BeginsWithAnEmptyLineAndUsesBareLineFeeds) {
     const std::string output = report(distinctRecords());
-    const std::string head = "\n" + toCp866("Расчет 1 / Данные.") + "\n";
+    const std::string head = toCp866("\nРасчет 1 / Данные.\n");
     EXPECT_EQ(output.substr(0, head.size()), head);
     // 200 line ends and 13 headings that begin with a line feed.
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 213);
