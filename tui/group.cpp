@@ -46,6 +46,13 @@ void TGroup::deliver(TView* p, TEvent& event) {
     p->handleEvent(event);
 }
 
+bool TGroup::holds(const TView* p) const {
+    return std::find(children.begin(), children.end(), p) != children.end();
+}
+
+// The walks below go over a copy of the subviews, so that a view may insert
+// or remove others while it handles the event; a view that has left the
+// group since the copy was taken (it may be destroyed) is passed over.
 void TGroup::handleEvent(TEvent& event) {
     TView::handleEvent(event);
     if (event.what == evNothing) return;
@@ -53,12 +60,12 @@ void TGroup::handleEvent(TEvent& event) {
     if (event.what & (evKeyboard | evCommand)) {
         phase = phPreProcess;
         for (TView* p : views)
-            if (p->options & ofPreProcess) deliver(p, event);
+            if (holds(p) && (p->options & ofPreProcess)) deliver(p, event);
         phase = phFocused;
         deliver(current, event);
         phase = phPostProcess;
         for (TView* p : views)
-            if (p->options & ofPostProcess) deliver(p, event);
+            if (holds(p) && (p->options & ofPostProcess)) deliver(p, event);
         phase = phFocused;
     } else if (event.what & evMouse) {
         for (auto it = views.rbegin(); it != views.rend(); ++it) {
@@ -70,7 +77,7 @@ void TGroup::handleEvent(TEvent& event) {
     } else if (event.what & evBroadcast) {
         for (TView* p : views) {
             if (event.what == evNothing) break;
-            p->handleEvent(event);
+            if (holds(p)) p->handleEvent(event);
         }
     }
 }
@@ -192,7 +199,7 @@ std::uint16_t TGroup::execView(TView* p) {
     setCurrent(p);
     if (execViewObserver) execViewObserver(*p);
     const std::uint16_t result = p->execute();
-    setCurrent(saveCurrent != p ? saveCurrent : nullptr);
+    setCurrent(saveCurrent != p && holds(saveCurrent) ? saveCurrent : nullptr);
     if (!saveOwner) remove(p);
     p->setState(sfModal, false);
     p->options = saveOptions;

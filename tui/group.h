@@ -55,6 +55,8 @@ protected:
     std::uint16_t endState = 0;
 
 private:
+    // Whether p is one of the subviews; p is not dereferenced.
+    bool holds(const TView* p) const;
     void deliver(TView* p, TEvent& event);
     std::vector<TView*> children;
 };

@@ -26,7 +26,11 @@ std::uint8_t upcase866(std::uint8_t c) {
 
 TView::TView(const TRect& bounds) { setBounds(bounds); }
 
-TView::~TView() = default;
+// A view deleted without TObject::destroy leaves its owner here, so the
+// owner never keeps a pointer to freed memory.
+TView::~TView() {
+    if (owner) owner->remove(this);
+}
 
 void TView::shutDown() {
     hide();
