@@ -7,6 +7,18 @@
 #include "tui/palette.h"
 
 namespace {
+// The WordStar keys of a menu: Ctrl-E is Up, Ctrl-X is Down.
+std::uint16_t wordStarKey(std::uint16_t keyCode) {
+    switch (keyCode) {
+        case kbCtrlE:
+            return kbUp;
+        case kbCtrlX:
+            return kbDown;
+        default:
+            return keyCode;
+    }
+}
+
 int textLen(const char* s) { return s ? cstrLen(s) : 0; }
 
 TRect boxBounds(TPoint where, const TSubMenu& menu) {
@@ -63,25 +75,33 @@ void TMenuBar::handleEvent(TEvent& event) {
         clearEvent(event);
         if (!subMenus.empty()) run(0, false);
     } else if (event.what == evKeyDown) {
-        for (int i = 0; i < static_cast<int>(subMenus.size()); ++i) {
-            const TSubMenu& m = subMenus[static_cast<std::size_t>(i)];
-            if (m.keyCode && event.keyDown.keyCode == m.keyCode) {
+        if (const int m = menuWithKey(event.keyDown.keyCode); m >= 0) {
+            clearEvent(event);
+            run(m, false);
+            return;
+        }
+        if (const TMenuItem* item = itemWithKey(event.keyDown.keyCode)) {
+            if (commandEnabled(item->command))
+                event = TEvent::command(item->command);
+            else
                 clearEvent(event);
-                run(i, false);
-                return;
-            }
-            for (const TMenuItem& it : m.items) {
-                if (!it.isSeparator() && it.keyCode && event.keyDown.keyCode == it.keyCode) {
-                    if (commandEnabled(it.command)) {
-                        event = TEvent::command(it.command);
-                    } else {
-                        clearEvent(event);
-                    }
-                    return;
-                }
-            }
         }
     }
+}
+
+int TMenuBar::menuWithKey(std::uint16_t keyCode) const {
+    if (keyCode == kbNoKey) return -1;
+    for (int i = 0; i < static_cast<int>(subMenus.size()); ++i)
+        if (subMenus[static_cast<std::size_t>(i)].keyCode == keyCode) return i;
+    return -1;
+}
+
+const TMenuItem* TMenuBar::itemWithKey(std::uint16_t keyCode) const {
+    if (keyCode == kbNoKey) return nullptr;
+    for (const TSubMenu& m : subMenus)
+        for (const TMenuItem& it : m.items)
+            if (!it.isSeparator() && it.keyCode == keyCode) return &it;
+    return nullptr;
 }
 
 void TMenuBar::run(int menu, bool byMouse) {
@@ -105,7 +125,7 @@ void TMenuBar::run(int menu, bool byMouse) {
         getEvent(e);
         const int count = static_cast<int>(subMenus.size());
         if (e.what == evKeyDown) {
-            const std::uint16_t k = e.keyDown.keyCode;
+            const std::uint16_t k = wordStarKey(e.keyDown.keyCode);
             byMouse = false;
             if (k == kbEsc || k == kbF10) {
                 done = true;
@@ -114,27 +134,28 @@ void TMenuBar::run(int menu, bool byMouse) {
             } else if (k == kbUp || k == kbDown) {
                 box->step(k == kbUp ? -1 : 1);
             } else if (k == kbHome || k == kbEnd) {
-                box->current = k == kbHome ? static_cast<int>(box->menu.items.size()) : -1;
+                box->current = k == kbHome ? -1 : static_cast<int>(box->menu.items.size());
                 box->step(k == kbHome ? 1 : -1);
             } else if (k == kbEnter) {
                 if (box->choosable(box->current)) {
                     chosen = box->menu.items[static_cast<std::size_t>(box->current)].command;
                     done = true;
                 }
-            } else {
-                const auto& items = box->menu.items;
-                for (int i = 0; i < static_cast<int>(items.size()) && !done; ++i) {
-                    const TMenuItem& it = items[static_cast<std::size_t>(i)];
-                    if (!box->choosable(i)) continue;
-                    if (matchesHotKey(e.keyDown, hotKeyOf(it.name), true) ||
-                        (it.keyCode && it.keyCode == k)) {
-                        chosen = it.command;
-                        done = true;
-                    }
-                }
-                for (int i = 0; i < count && !done; ++i)
-                    if (subMenus[static_cast<std::size_t>(i)].keyCode == k) open(i);
+            } else if (const int hot = box->itemWithHotKey(e.keyDown); hot >= 0) {
+                chosen = box->menu.items[static_cast<std::size_t>(hot)].command;
+                done = true;
+            } else if (const int m = menuWithKey(k); m >= 0) {
+                open(m);
+            } else if (const TMenuItem* item = itemWithKey(k)) {
+                // Any item's shortcut closes the menu and acts.
+                chosen = commandEnabled(item->command) ? item->command : 0;
+                done = true;
             }
+        } else if (e.what == evCommand) {
+            // A status line item, by key or click: the menu closes and the
+            // command acts; cmMenu (F10) only closes it.
+            if (e.message.command != cmMenu) chosen = e.message.command;
+            done = true;
         } else if (e.what & evMouse) {
             const int m = menuAt(e.mouse.where);
             const int item = box->itemAt(e.mouse.where);
@@ -179,6 +200,14 @@ void TMenuBox::step(int by) {
         }
     }
     drawView();
+}
+
+int TMenuBox::itemWithHotKey(const KeyDownEvent& key) const {
+    for (int i = 0; i < static_cast<int>(menu.items.size()); ++i)
+        if (choosable(i) &&
+            matchesHotKey(key, hotKeyOf(menu.items[static_cast<std::size_t>(i)].name), true))
+            return i;
+    return -1;
 }
 
 int TMenuBox::itemAt(TPoint global) const {

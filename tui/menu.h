@@ -42,6 +42,10 @@ private:
     // Runs the open menu until an item is chosen or the menu is left.
     void run(int menu, bool byMouse);
     int menuAt(TPoint global) const;
+    // The submenu whose hot key is keyCode, or -1.
+    int menuWithKey(std::uint16_t keyCode) const;
+    // The item of any submenu whose shortcut is keyCode, or null.
+    const TMenuItem* itemWithKey(std::uint16_t keyCode) const;
     int titleX(int menu) const;
 
     std::vector<TSubMenu> subMenus;
@@ -56,6 +60,8 @@ public:
     void draw() override;
 
     int itemAt(TPoint global) const;
+    // The choosable item whose ~hot~ letter the key is (plain or with Alt), or -1.
+    int itemWithHotKey(const KeyDownEvent& key) const;
     // Moves the highlight by step, skipping separators and wrapping.
     void step(int by);
     bool choosable(int index) const;
