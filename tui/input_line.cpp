@@ -6,6 +6,28 @@
 #include "tui/driver/keys.h"
 #include "tui/palette.h"
 
+namespace {
+// The WordStar keys of a line editor, as the editing keys they stand for.
+std::uint16_t wordStarKey(std::uint16_t keyCode) {
+    switch (keyCode) {
+        case kbCtrlS:
+            return kbLeft;
+        case kbCtrlD:
+            return kbRight;
+        case kbCtrlA:
+            return kbHome;
+        case kbCtrlF:
+            return kbEnd;
+        case kbCtrlG:
+            return kbDel;
+        case kbCtrlV:
+            return kbIns;
+        default:
+            return keyCode;
+    }
+}
+}  // namespace
+
 TInputLine::TInputLine(const TRect& bounds, int aMaxLen)
     : TView(bounds), maxLen(std::max(aMaxLen, 1)) {
     options |= ofSelectable | ofFirstClick;
@@ -149,7 +171,7 @@ void TInputLine::handleEvent(TEvent& event) {
     if (event.what != evKeyDown) return;
     const KeyDownEvent& k = event.keyDown;
     const bool shift = (k.controlKeyState & kbShift) != 0;
-    switch (k.keyCode) {
+    switch (wordStarKey(k.keyCode)) {
         case kbLeft:
             moveCursor(curPos - 1, shift);
             break;

@@ -73,6 +73,19 @@ TEST_F(InputLineTest, EditingKeys) {
          text("abc") + std::vector<Key>{{kbLeft}, {kbHome, 0, kbShift}, {kbDel}}, "c", 0},
         {"characters beyond the buffer are refused", "", text("abcdef"), "abcd", 4},
         {"Cyrillic bytes are one character each", "", text("\x90\xA0\xE1"), "\x90\xA0\xE1", 3},
+        // The WordStar keys, as the decoder delivers Ctrl with a letter.
+        {"Ctrl-S is Left", "", text("abc") + std::vector<Key>{{kbCtrlS, 0, kbCtrlShift}, {kbBack}},
+         "ac", 1},
+        {"Ctrl-D is Right", "",
+         text("abc") + std::vector<Key>{{kbHome}, {kbCtrlD, 0, kbCtrlShift}, {kbDel}}, "ac", 1},
+        {"Ctrl-A is Home", "", text("abc") + std::vector<Key>{{kbCtrlA, 0, kbCtrlShift}, {kbDel}},
+         "bc", 0},
+        {"Ctrl-F is End", "abc", std::vector<Key>{{kbCtrlF, 0, kbCtrlShift}} + text("d"), "abcd",
+         4},
+        {"Ctrl-G is Delete", "",
+         text("abc") + std::vector<Key>{{kbHome}, {kbCtrlG, 0, kbCtrlShift}}, "bc", 0},
+        {"Ctrl-V is Insert", "abc",
+         std::vector<Key>{{kbHome}, {kbCtrlV, 0, kbCtrlShift}} + text("xy"), "xyc", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
