@@ -58,8 +58,9 @@ void TButton::setState(std::uint16_t aState, bool enable) {
     if (aState & sfFocused) makeDefault(enable);
 }
 
+// A click presses the button without taking the focus (TView::handleEvent
+// would select it), as its hot key and Enter do.
 void TButton::handleEvent(TEvent& event) {
-    TView::handleEvent(event);
     const bool enabled = commandEnabled(command);
     switch (event.what) {
         case evMouseDown: {

@@ -6,7 +6,8 @@
 
 // A push button with the classic shadow. A default button (bfDefault)
 // answers Enter unless another button has the focus; a broadcast button
-// (bfBroadcast) delivers its command to its owner at once.
+// (bfBroadcast) delivers its command to its owner at once. A click presses
+// it without moving the focus; Tab and Shift-Tab focus it.
 class TButton : public TView {
 public:
     TButton(const TRect& bounds, std::string_view title, std::uint16_t command,
