@@ -96,8 +96,7 @@ void TWindow::moveWithKeyboard() {
     while (moving) {
         TEvent e;
         getEvent(e);
-        if (e.what == evMouseDown) break;
-        if (e.what != evKeyDown) continue;
+        if (e.what != evKeyDown) continue;  // only keys act; the mouse is ignored
         TPoint p = origin;
         const TRect lim = dragLimits();
         switch (e.keyDown.keyCode) {

@@ -32,6 +32,8 @@ private:
     TRect dragLimits() const;
     TPoint clampOrigin(TPoint p) const;
     void dragWithMouse(TEvent& event);
+    // Ctrl-F5: arrows move, Home/End/PgUp/PgDn go to the edges, Enter keeps
+    // the place, Esc goes back; mouse events are dropped meanwhile.
     void moveWithKeyboard();
     bool trackCloseIcon(TEvent& event);
 };
