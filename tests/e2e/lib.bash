@@ -68,3 +68,42 @@ e2e_pid() {
     shell=$(tmux -L "$E2E_SOCKET" display -p -t e2e '#{pane_pid}')
     pgrep -P "$shell" | head -n 1
 }
+
+# Waits until the screen no longer contains the text, at most 10 s.
+e2e_wait_gone() {
+    local i
+    for i in $(seq 1 100); do
+        e2e_screen | grep -qF -- "$1" || return 0
+        sleep 0.1
+    done
+    e2e_fail "'$1' stayed on the screen"
+}
+
+# Clicks the left button at a 1-based column and row (an SGR mouse report,
+# as xterm sends it).
+e2e_click() {
+    e2e_keys -l -- $'\e'"[<0;$1;$2M"
+    e2e_keys -l -- $'\e'"[<0;$1;$2m"
+}
+
+# Clicks the first character of the first place the screen shows the text.
+e2e_click_on() {
+    local LC_ALL=C.UTF-8 row=0 line before  # ${#before} counts characters
+    while IFS= read -r line; do
+        row=$((row + 1))
+        case "$line" in
+            *"$1"*)
+                before=${line%%"$1"*}
+                e2e_click $((${#before} + 1)) "$row"
+                return 0
+                ;;
+        esac
+    done < <(e2e_screen)
+    e2e_fail "nothing to click: '$1' is not on the screen"
+}
+
+# Ends the session, so that e2e_start can run the program again.
+e2e_stop() {
+    tmux -L "$E2E_SOCKET" kill-session -t e2e 2>/dev/null || true
+    rm -f "$E2E_DIR/status"
+}
