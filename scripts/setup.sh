@@ -3,8 +3,10 @@
 # calculator. Needs root (or sudo) only when something is missing.
 set -euo pipefail
 
+# clang-format and clang-tidy are the CI gates; procps gives the end-to-end
+# tests pgrep.
 packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libtomlplusplus-dev tmux locales)
+          libbenchmark-dev libtomlplusplus-dev tmux locales clang-format clang-tidy procps)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -153,7 +153,7 @@ void TWindow::handleEvent(TEvent& event) {
     if (event.what == evMouseDown && owner) {
         const TPoint p = makeLocal(event.mouse.where);
         if (p.y == 0) {
-            TView::handleEvent(event);  // select the window
+            if (!(state & (sfSelected | sfDisabled))) select();
             if ((flags & wfClose) && getState(sfActive) && p.x >= kIconX && p.x <= kIconX + 2) {
                 if (trackCloseIcon(event)) putEvent(TEvent::command(cmClose, this));
             } else if (flags & wfMove) {
