@@ -32,14 +32,13 @@ e2e_type "7"
 e2e_wait_for "Группа  7 "
 
 # During a Ctrl-F5 move a click on "Задано" is dropped; Enter ends the move
-# and runs nothing.
+# and runs nothing: had it run "Задано", Esc would close only the message
+# box and the dialog would stay.
 e2e_keys C-F5 Right
-sleep 0.2
+e2e_wait_for "░░░┌─[■]─"  # the frame of a window on the move
 e2e_click_on "Задано"
 e2e_keys Right Enter
 e2e_wait_for "░░░░╔═[■]═"
-sleep 0.5
-e2e_screen | grep -qF "Error" && e2e_fail "Enter after the move ran \"Задано\""
 e2e_keys Escape
 e2e_wait_gone "Фамилия, инициалы"
 
