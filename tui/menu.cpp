@@ -134,6 +134,7 @@ void TMenuBar::run(int menu, bool byMouse) {
             } else if (k == kbUp || k == kbDown) {
                 box->step(k == kbUp ? -1 : 1);
             } else if (k == kbHome || k == kbEnd) {
+                // Step in from just outside the first or the last item.
                 box->current = k == kbHome ? -1 : static_cast<int>(box->menu.items.size());
                 box->step(k == kbHome ? 1 : -1);
             } else if (k == kbEnter) {

@@ -28,7 +28,8 @@ class TMenuBox;
 
 // The top line of the screen with its pull-down menus. It opens on its hot
 // keys, on cmMenu (F10) and on a click; item shortcuts act from anywhere the
-// bar sees the keys.
+// bar sees the keys. While a menu is open, any item's shortcut and any
+// command from the status line close it and act.
 class TMenuBar : public TView {
 public:
     TMenuBar(const TRect& bounds, std::vector<TSubMenu> menus);
