@@ -94,7 +94,7 @@ private:
             return failHere(node, "массив должен содержать ровно три значения"_cp);
         for (int i = 0; i < k.count; ++i)
             if (!readValue(k, (*values)[static_cast<std::size_t>(i)],
-                           texts[static_cast<std::size_t>(k.first + i)]))
+                           texts[static_cast<std::size_t>(k.first) + static_cast<std::size_t>(i)]))
                 return false;
         return true;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -17,18 +18,21 @@ namespace {
 // stage before gives; the heat loads and coefficients of stage 4 are those
 // that stages 5 and 6 give back (coefficients in kW/(m2*K), so that stage 7
 // gives square metres). The texts of the typeable fields, in transfer order.
-const std::vector<std::vector<const char*>> kExample = {
-    {"\"Иванов И.И.\""_cp, "\"ХТ-31\""_cp, "10000", "10", "30"},
-    {"158.1", "59.7", "1", "1", "1", "3.4", "5.6", "17"},
-    {"2170", "2252", "2357", "2.89", "1.1", "0.21", "930.5", "952.6", "973.2", "1090", "1150",
-     "1290", "4"},
-    {"132.8", "104.8", "74.9", "1170", "1155", "1385", "1.75", "1.64", "1.17"},
-    {"2756", "2731", "2696", "667", "579", "474", "0", "0", "0", "0", "2732", "2697", "2611",
-     "3.75", "3.62", "3.4", "3.85", "1.03"},
-    {"1.9", "0.94", "0.135", "2149000", "2219000", "2357000", "0.00035", "0.0005", "0.0035", "0.68",
-     "0.67", "0.63", "0.054", "0.059", "0.076", "0.0005", "0.002", "2", "46.5"},
-    {"0.038"},
-};
+const char* const kStage1[] = {"\"Иванов И.И.\""_cp, "\"ХТ-31\""_cp, "10000", "10", "30"};
+const char* const kStage2[] = {"158.1", "59.7", "1", "1", "1", "3.4", "5.6", "17"};
+const char* const kStage3[] = {"2170",  "2252",  "2357", "2.89", "1.1",  "0.21", "930.5",
+                               "952.6", "973.2", "1090", "1150", "1290", "4"};
+const char* const kStage4[] = {"132.8", "104.8", "74.9", "1170", "1155",
+                               "1385",  "1.75",  "1.64", "1.17"};
+const char* const kStage5[] = {"2756", "2731", "2696", "667", "579",  "474",
+                               "0",    "0",    "0",    "0",   "2732", "2697",
+                               "2611", "3.75", "3.62", "3.4", "3.85", "1.03"};
+const char* const kStage6[] = {
+    "1.9",  "0.94", "0.135", "2149000", "2219000", "2357000", "0.00035", "0.0005", "0.0035", "0.68",
+    "0.67", "0.63", "0.054", "0.059",   "0.076",   "0.0005",  "0.002",   "2",      "46.5"};
+const char* const kStage7[] = {"0.038"};
+const std::span<const char* const> kExample[] = {kStage1, kStage2, kStage3, kStage4,
+                                                 kStage5, kStage6, kStage7};
 
 const char* const kHeader =
     "# Исходные данные трехкорпусной выпарной установки: evaporator --batch ФАЙЛ\n"
