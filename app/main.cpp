@@ -1,5 +1,8 @@
 #include <unistd.h>
 
+#include <cstdio>
+#include <string>
+
 #include "app/evaporator_app.h"
 #include "batch/command_line.h"
 #include "core/checked_pow.h"
@@ -9,6 +12,12 @@
 int main(int argc, char** argv) {
     maskAllFpExceptions();
     if (argc > 1) return runCommandLine(argc, argv);
+    // Refused before anything touches the terminal.
+    const std::string problem = NcursesTerminal::unusableReason();
+    if (!problem.empty()) {
+        std::fprintf(stderr, "evaporator: %s\n", problem.c_str());
+        return 1;
+    }
     // Lines written into the terminal we draw on would scribble over the
     // dialogs: keep them until the terminal is restored.
     setMathErrorMode(isatty(STDERR_FILENO) ? MathErrorMode::deferred : MathErrorMode::immediate);

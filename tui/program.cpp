@@ -76,6 +76,15 @@ bool TProgram::readTerminal(TEvent& event) {
             layout(terminal.size());
             return false;
         case evMouseDown: {
+            if (heldButtons) {
+                // A press while a button is held is no new press: nothing
+                // starts a second tracking loop inside the first.
+                event.what = evMouseMove;
+                heldButtons |= event.mouse.buttons;
+                event.mouse.buttons = heldButtons;
+                lastMouse = event.mouse.where;
+                break;
+            }
             const std::uint64_t now = terminal.nowMs();
             const bool dbl = event.mouse.buttons == lastDownButtons &&
                              event.mouse.where == lastDownAt &&

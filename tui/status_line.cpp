@@ -50,6 +50,8 @@ void TStatusLine::handleEvent(TEvent& event) {
     const auto* list = items();
     if (!list) return;
     if (event.what == evMouseDown) {
+        if (tracking) return;  // the loop below already follows this button
+        tracking = true;
         do {
             const int i = containsMouse(event) ? itemAt(event.mouse.where) : -1;
             if (i != pressed) {
@@ -57,6 +59,7 @@ void TStatusLine::handleEvent(TEvent& event) {
                 drawView();
             }
         } while (mouseEvent(event, evMouseMove | evMouseAuto));
+        tracking = false;
         const int i = pressed;
         pressed = -1;
         drawView();

@@ -36,4 +36,5 @@ private:
 
     std::vector<TStatusDef> defs;
     int pressed = -1;
+    bool tracking = false;
 };

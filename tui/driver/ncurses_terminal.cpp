@@ -5,36 +5,37 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <term.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "tui/driver/cp866.h"
 #include "tui/driver/input_decoder.h"
 #include "tui/driver/locale.h"
+#include "tui/driver/terminal_signals.h"
 
 namespace {
 
 constexpr int kEscapeDelayMs = 25;
+// LINES and COLUMNS are taken only where the terminal reports no size, and
+// bounded.
+constexpr long kMaxEnvSide = 512;
 
 constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
 constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
-// Written by a dying program: mouse off, plain attributes, main screen, visible cursor.
+// Written by a dying or stopping program: mouse off, plain attributes, main
+// screen, visible cursor.
 constexpr char kReset[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[0m\x1b[?1049l\x1b[?25h";
 
-constexpr int kRestoringSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGSEGV,
-                                     SIGBUS,  SIGFPE, SIGILL, SIGABRT};
-
-// Shared with the signal handlers.
 termios gSavedTermios;
 bool gHaveTermios = false;
 int gWakePipe[2] = {-1, -1};
-struct sigaction gOldActions[std::size(kRestoringSignals)];
-struct sigaction gOldWinch;
 
 template <std::size_t N>
 void writeAll(const char (&text)[N]) {
@@ -49,36 +50,32 @@ void writeAll(const char (&text)[N]) {
     }
 }
 
-extern "C" void onRestoringSignal(int sig) {
-    writeAll(kReset);
-    if (gHaveTermios) tcsetattr(STDIN_FILENO, TCSANOW, &gSavedTermios);
-    signal(sig, SIG_DFL);
-    raise(sig);
+// Keeps the pipe off descriptors 0 to 2, which may be closed at start.
+void openWakePipe() {
+    if (pipe2(gWakePipe, O_NONBLOCK | O_CLOEXEC) != 0) {
+        gWakePipe[0] = gWakePipe[1] = -1;
+        return;
+    }
+    for (int& fd : gWakePipe)
+        if (fd <= STDERR_FILENO) {
+            const int high = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+            close(fd);
+            fd = high;
+        }
 }
 
-extern "C" void onResize(int) {
-    const int savedErrno = errno;
-    const char byte = 0;
-    [[maybe_unused]] const ssize_t n = write(gWakePipe[1], &byte, 1);
-    errno = savedErrno;
+bool reportedSize(winsize& ws) {
+    return ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0;
 }
 
-// Installed before ncurses starts, so that it keeps its own handlers out.
-void installHandlers() {
-    struct sigaction sa {};
-    sigemptyset(&sa.sa_mask);
-    sa.sa_handler = onRestoringSignal;
-    for (std::size_t i = 0; i < std::size(kRestoringSignals); ++i)
-        sigaction(kRestoringSignals[i], &sa, &gOldActions[i]);
-    sa.sa_handler = onResize;
-    sa.sa_flags = SA_RESTART;
-    sigaction(SIGWINCH, &sa, &gOldWinch);
-}
-
-void removeHandlers() {
-    sigaction(SIGWINCH, &gOldWinch, nullptr);
-    for (std::size_t i = 0; i < std::size(kRestoringSignals); ++i)
-        sigaction(kRestoringSignals[i], &gOldActions[i], nullptr);
+// A positive LINES or COLUMNS, bounded, or 0.
+int envSide(const char* name) {
+    const char* text = std::getenv(name);
+    if (!text) return 0;
+    char* end = nullptr;
+    const long n = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || n <= 0) return 0;
+    return static_cast<int>(std::min(n, kMaxEnvSide));
 }
 
 // Curses colour numbers of the PC colours black, blue, green, cyan, red,
@@ -94,11 +91,30 @@ constexpr int kDefaultAttr = 0x07;
 
 }  // namespace
 
+std::string NcursesTerminal::unusableReason() {
+    if (!isatty(STDIN_FILENO)) return "standard input is not a terminal";
+    if (!isatty(STDOUT_FILENO)) return "standard output is not a terminal";
+    const char* term = std::getenv("TERM");
+    if (!term || !*term) return "TERM is not set";
+    int error = 0;
+    if (setupterm(term, STDOUT_FILENO, &error) != OK)
+        return error == -1 ? "no terminal description database found"
+                           : "unknown terminal '" + std::string(term) + "'";
+    const char* cup = tigetstr("cup");
+    const bool addressable = cup && cup != reinterpret_cast<char*>(-1);
+    del_curterm(cur_term);
+    if (!addressable) return "terminal '" + std::string(term) + "' cannot address the cursor";
+    return {};
+}
+
 NcursesTerminal::NcursesTerminal() {
     initLocale();
     gHaveTermios = tcgetattr(STDIN_FILENO, &gSavedTermios) == 0;
-    if (pipe2(gWakePipe, O_NONBLOCK | O_CLOEXEC) != 0) gWakePipe[0] = gWakePipe[1] = -1;
-    installHandlers();
+    openWakePipe();
+    // Before ncurses starts, so that it keeps its own handlers out.
+    installTerminalSignals({kReset, gHaveTermios ? &gSavedTermios : nullptr, gWakePipe[1]});
+    use_env(FALSE);
+    use_tioctl(TRUE);
     initscr();
     raw();
     noecho();
@@ -106,16 +122,22 @@ NcursesTerminal::NcursesTerminal() {
     meta(stdscr, TRUE);
     keypad(stdscr, FALSE);  // keys are decoded from the raw bytes
     colours_ = setUpColours();
+    winsize ws{};
+    if (!reportedSize(ws) && (envSide("LINES") > 0 || envSide("COLUMNS") > 0))
+        resizeterm(envSide("LINES") > 0 ? envSide("LINES") : LINES,
+                   envSide("COLUMNS") > 0 ? envSide("COLUMNS") : COLS);
     size_ = {COLS, LINES};
     refresh();
     writeAll(kMouseOn);
+    termios program{};
+    if (tcgetattr(STDIN_FILENO, &program) == 0) setProgramModes(program);
 }
 
 NcursesTerminal::~NcursesTerminal() {
     writeAll(kMouseOff);
     endwin();
     if (gHaveTermios) tcsetattr(STDIN_FILENO, TCSANOW, &gSavedTermios);
-    removeHandlers();
+    removeTerminalSignals();
     for (int& fd : gWakePipe) {
         if (fd >= 0) close(fd);
         fd = -1;
@@ -196,6 +218,7 @@ void NcursesTerminal::present(const ScreenBuffer& screen, TPoint cursor, CursorS
 bool NcursesTerminal::poll(TEvent& event, int timeoutMs) {
     const std::uint64_t start = nowMs();
     for (;;) {
+        if (continued_) resume();
         if (resized_) {
             applyResize();
             event = TEvent{};
@@ -239,8 +262,10 @@ bool NcursesTerminal::waitInput(int timeoutMs) {
     if (ready < 0) return true;  // interrupted by a signal: the caller looks again
     if (fds[1].revents & POLLIN) {
         char drain[64];
-        while (read(gWakePipe[0], drain, sizeof drain) > 0) {
-        }
+        ssize_t n = 0;
+        while ((n = read(gWakePipe[0], drain, sizeof drain)) > 0)
+            continued_ =
+                continued_ || std::memchr(drain, kWakeContinue, static_cast<std::size_t>(n));
         resized_ = true;
     }
     if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
@@ -249,16 +274,21 @@ bool NcursesTerminal::waitInput(int timeoutMs) {
         if (n > 0)
             pending_.append(buf, static_cast<std::size_t>(n));
         else if (n == 0 || (errno != EINTR && errno != EAGAIN))
-            raise(SIGHUP);  // the terminal is gone
+            terminalGone();
     }
     return true;
+}
+
+void NcursesTerminal::resume() {
+    continued_ = false;
+    endwin();  // the next refresh sets the terminal up again and redraws it all
+    writeAll(kMouseOn);
 }
 
 void NcursesTerminal::applyResize() {
     resized_ = false;
     winsize ws{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
-        resizeterm(ws.ws_row, ws.ws_col);
+    if (reportedSize(ws)) resizeterm(ws.ws_row, ws.ws_col);
     size_ = {COLS, LINES};
     redrawAll_ = true;
 }

@@ -6,13 +6,20 @@
 #include "tui/driver/terminal.h"
 
 // The real terminal, through ncursesw. The constructor sets up the locale
-// (initLocale) and the tty; the destructor restores the tty, and so do
-// SIGTERM, SIGHUP, SIGINT and the crash signals before they take their
-// default action. Input is read from standard input as raw bytes and decoded
-// by decodeInput; a hang-up of standard input raises SIGHUP. Only one may
-// exist at a time.
+// (initLocale) and the tty; the destructor restores the tty, and so does
+// every signal that ends the program, before it takes its action (see
+// installTerminalSignals). A stop gives the terminal back and continuing
+// takes it again, redrawn at its current size. The size is the one the
+// terminal reports. Input is read from standard input as raw bytes and
+// decoded by decodeInput; a hang-up of standard input ends the program as
+// SIGHUP does. Only one may exist at a time.
 class NcursesTerminal : public Terminal {
 public:
+    // Why standard input and output cannot carry the program (not
+    // terminals, TERM unset, unknown or unable to address the cursor), or
+    // empty when they can. Touches neither.
+    static std::string unusableReason();
+
     NcursesTerminal();
     ~NcursesTerminal() override;
     NcursesTerminal(const NcursesTerminal&) = delete;
@@ -32,11 +39,14 @@ private:
     bool waitInput(int timeoutMs);
     bool decodePending(TEvent& event);
     void applyResize();
+    // Takes the terminal again after the program was stopped.
+    void resume();
 
     Colours colours_;
     TPoint size_;
     ScreenBuffer shown_;  // what the screen shows since the last present
     bool redrawAll_ = true;
     bool resized_ = false;
+    bool continued_ = false;
     std::string pending_;  // bytes read but not yet decoded
 };

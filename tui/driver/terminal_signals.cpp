@@ -1,0 +1,158 @@
+#include "tui/driver/terminal_signals.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+namespace {
+
+// Shared with the handlers, which read them only.
+char gRestore[256];
+std::size_t gRestoreLength = 0;
+termios gShell;
+termios gProgram;
+bool gHaveShell = false;
+bool gHaveProgram = false;
+int gWakeFd = -1;
+
+struct sigaction gOldActions[NSIG];
+bool gInstalled[NSIG];
+stack_t gOldStack;
+alignas(16) char gAltStack[64 * 1024];
+
+void writeAll(int fd, const char* p, std::size_t left) {
+    while (left > 0) {
+        const ssize_t n = write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+}
+
+void restoreTerminal() {
+    writeAll(STDOUT_FILENO, gRestore, gRestoreLength);
+    if (gHaveShell) tcsetattr(STDIN_FILENO, TCSANOW, &gShell);
+}
+
+void wake(char byte) {
+    if (gWakeFd < 0) return;
+    [[maybe_unused]] const ssize_t n = write(gWakeFd, &byte, 1);
+}
+
+void unblock(int sig) {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, sig);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+}
+
+extern "C" void onEndingSignal(int sig) {
+    restoreTerminal();
+    sigaction(sig, &gOldActions[sig], nullptr);
+    // Pending until this handler returns; a fault repeats at once.
+    raise(sig);
+}
+
+extern "C" void onStop(int sig) {
+    const int savedErrno = errno;
+    restoreTerminal();
+    struct sigaction ours {};
+    sigaction(sig, &gOldActions[sig], &ours);
+    unblock(sig);
+    raise(sig);  // stopped here until SIGCONT
+    // The shell may have changed the modes while we were stopped.
+    gHaveShell = tcgetattr(STDIN_FILENO, &gShell) == 0;
+    if (gHaveProgram) tcsetattr(STDIN_FILENO, TCSANOW, &gProgram);
+    sigaction(sig, &ours, nullptr);
+    errno = savedErrno;
+}
+
+extern "C" void onContinue(int) {
+    const int savedErrno = errno;
+    wake(kWakeContinue);
+    errno = savedErrno;
+}
+
+extern "C" void onResize(int) {
+    const int savedErrno = errno;
+    wake(kWakeResize);
+    errno = savedErrno;
+}
+
+// Signals whose default action is not to end the process, and those that
+// cannot be caught.
+bool endsProcess(int sig) {
+    switch (sig) {
+        case SIGKILL:
+        case SIGSTOP:
+        case SIGTSTP:
+        case SIGTTIN:
+        case SIGTTOU:
+        case SIGCONT:
+        case SIGCHLD:
+        case SIGURG:
+        case SIGWINCH:
+            return false;
+        default:
+            return true;
+    }
+}
+
+void install(int sig, void (*handler)(int), int flags) {
+    struct sigaction old {};
+    if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) return;
+    struct sigaction sa {};
+    sigemptyset(&sa.sa_mask);
+    sa.sa_handler = handler;
+    sa.sa_flags = SA_ONSTACK | flags;
+    if (sigaction(sig, &sa, &gOldActions[sig]) == 0) gInstalled[sig] = true;
+}
+
+}  // namespace
+
+void installTerminalSignals(const TerminalModes& modes) {
+    gRestoreLength = std::min(modes.restore.size(), sizeof gRestore);
+    std::memcpy(gRestore, modes.restore.data(), gRestoreLength);
+    gHaveShell = modes.shell != nullptr;
+    if (gHaveShell) gShell = *modes.shell;
+    gHaveProgram = false;
+    gWakeFd = modes.wakeFd;
+
+    stack_t stack{};
+    stack.ss_sp = gAltStack;
+    stack.ss_size = sizeof gAltStack;
+    sigaltstack(&stack, &gOldStack);
+
+    for (int sig = 1; sig < NSIG; ++sig)
+        if (endsProcess(sig)) install(sig, onEndingSignal, 0);
+    install(SIGTSTP, onStop, SA_RESTART);
+    install(SIGCONT, onContinue, SA_RESTART);
+    install(SIGWINCH, onResize, SA_RESTART);
+}
+
+void setProgramModes(const termios& program) {
+    gProgram = program;
+    gHaveProgram = true;
+}
+
+void removeTerminalSignals() {
+    for (int sig = 1; sig < NSIG; ++sig)
+        if (gInstalled[sig]) {
+            sigaction(sig, &gOldActions[sig], nullptr);
+            gInstalled[sig] = false;
+        }
+    sigaltstack(&gOldStack, nullptr);
+    gWakeFd = -1;
+}
+
+void terminalGone() {
+    restoreTerminal();
+    signal(SIGHUP, SIG_DFL);
+    unblock(SIGHUP);
+    raise(SIGHUP);
+    _exit(128 + SIGHUP);
+}
