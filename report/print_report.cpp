@@ -1,7 +1,6 @@
 #include "report/print_report.h"
 
-#include <fstream>
-
+#include "report/printer_stream.h"
 #include "report/report_writer.h"
 #include "tui/driver/cp866.h"
 #include "tui/message_box.h"
@@ -15,7 +14,7 @@ bool printerNotReady() {
 
 bool printReport(const ChainRecords& records) {
     messageBox("Подготовьте принтер к работе и нажмите ввод"_cp, mfWarning | mfOKButton);
-    std::ofstream printer("PRN", std::ios::out | std::ios::binary | std::ios::trunc);
+    PrinterStream printer;
     if (!printer.good()) return printerNotReady();
     const bool written = writeReport(printer, records);
     printer.close();

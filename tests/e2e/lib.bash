@@ -14,12 +14,24 @@ e2e_fail() {
 
 # Starts the program in an 80x25 UTF-8 terminal; its exit status lands in
 # $E2E_DIR/status. A second argument is a redirection for the program, such
-# as "2>errors.txt" (relative to $E2E_DIR).
+# as "2>errors.txt" (relative to $E2E_DIR). E2E_ENV may hold more variable
+# assignments for the program, such as "TERM=dumb".
 e2e_start() {
     local bin=$1 redirect=${2:-}
+    rm -f "$E2E_DIR/status"
     tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x 80 -y 25 \
-        "cd '$E2E_DIR' && env LANG=C.UTF-8 LC_ALL= TERM=xterm-256color '$bin' $redirect; echo \$? > '$E2E_DIR/status'; sleep 30"
+        "cd '$E2E_DIR' && env LANG=C.UTF-8 LC_ALL= TERM=xterm-256color ${E2E_ENV:-} '$bin' $redirect; echo \$? > '$E2E_DIR/status'; sleep 30"
 }
+
+# Starts an interactive shell with job control and without line editing in
+# an 80x25 terminal, in $E2E_DIR.
+e2e_start_shell() {
+    rm -f "$E2E_DIR/status"
+    tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x 80 -y 25 \
+        "cd '$E2E_DIR' && env -i PATH='$PATH' HOME='$E2E_DIR' PS1='$ ' LANG=C.UTF-8 TERM=xterm-256color bash --norc --noprofile --noediting -i"
+}
+
+e2e_stop() { tmux -L "$E2E_SOCKET" kill-session -t e2e 2>/dev/null || true; }
 
 e2e_screen() { tmux -L "$E2E_SOCKET" capture-pane -p -t e2e; }
 
@@ -54,12 +66,40 @@ e2e_expect_exit() {
 # The screen line (1-based) that contains the text.
 e2e_line_with() { e2e_screen | grep -F -- "$1" | head -n 1; }
 
+# The terminal's screen state: alternate screen, the four mouse reporting
+# modes (1000, 1002, any, 1006; tmux keeps one of 1000 and 1002) and the
+# cursor's visibility.
+e2e_screen_state() {
+    tmux -L "$E2E_SOCKET" display -p -t e2e \
+        '#{alternate_on} #{mouse_standard_flag}#{mouse_button_flag}#{mouse_any_flag}#{mouse_sgr_flag} #{cursor_flag}'
+}
+
 # Checks that the terminal is back in its normal state: main screen, mouse
-# reporting off, cursor shown.
+# reporting off, cursor shown, and sane tty modes.
 e2e_expect_restored() {
     local state
-    state=$(tmux -L "$E2E_SOCKET" display -p -t e2e '#{alternate_on} #{mouse_any_flag} #{cursor_flag}')
-    [ "$state" = "0 0 1" ] || e2e_fail "terminal not restored (alternate, mouse, cursor: $state)"
+    state=$(e2e_screen_state)
+    [ "$state" = "0 0000 1" ] || e2e_fail "terminal not restored (alternate, mouse, cursor: $state)"
+    e2e_expect_tty_modes icanon echo isig icrnl opost
+}
+
+# Checks that the program holds the terminal: alternate screen, mouse on.
+e2e_expect_taken() {
+    local state
+    state=$(e2e_screen_state)
+    [ "${state% *}" = "1 0111" ] || e2e_fail "terminal not set up (alternate, mouse, cursor: $state)"
+}
+
+# The pane's tty modes as stty prints them.
+e2e_stty() { stty -a -F "$(tmux -L "$E2E_SOCKET" display -p -t e2e '#{pane_tty}')"; }
+
+# Checks that each named tty mode is set ("-echo" for one that is cleared).
+e2e_expect_tty_modes() {
+    local modes flag
+    modes=" $(e2e_stty | tr ';\n' '  ') "
+    for flag in "$@"; do
+        [[ "$modes" == *" $flag "* ]] || e2e_fail "tty mode $flag expected; stty -a: $modes"
+    done
 }
 
 # The process id of the program: the child of the pane's shell.

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -116,6 +118,34 @@ TEST_F(PrintReportTest, WriteFailureIsReportedNotPassedOffAsPrinted) {
     key(kbAltX);
     app->run();
     EXPECT_EQ(messages(), (std::vector<std::string>{kPrompt, kNotReady}));
+}
+
+TEST_F(PrintReportTest, PipeWithoutReaderIsNotReadyInsteadOfBlocking) {
+    ASSERT_EQ(mkfifo("PRN", 0600), 0);
+    key(kbAltP);
+    key(kbEnter);
+    key(kbEnter);  // the warning
+    key(kbAltX);
+    app->run();
+    EXPECT_EQ(messages(), (std::vector<std::string>{kPrompt, kNotReady}));
+}
+
+TEST_F(PrintReportTest, PipeWithReaderGetsTheSameBytesAsAFile) {
+    print();
+    std::ifstream file("PRN", std::ios::binary);
+    const std::string expected((std::istreambuf_iterator<char>(file)), {});
+    fs::remove("PRN");
+    ASSERT_EQ(mkfifo("PRN", 0600), 0);
+    const int reader = open("PRN", O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    opened.clear();
+    print();
+    std::string got(expected.size() + 1, '\0');
+    const ssize_t n = read(reader, got.data(), got.size());
+    close(reader);
+    got.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    EXPECT_EQ(messages(), std::vector<std::string>{kPrompt});
+    EXPECT_EQ(got, expected);
 }
 
 }  // namespace
