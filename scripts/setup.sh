@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian machine lacks to build, run and test the
-# calculator. Needs root (or sudo) only when something is missing.
+# calculator, and clang with its runtime for the fuzz targets. Needs root
+# (or sudo) only when something is missing.
 set -euo pipefail
 
 # clang-format and clang-tidy are the CI gates; procps gives the end-to-end
-# tests pgrep.
+# tests pgrep; clang-14 and its runtime build the fuzz targets.
 packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libtomlplusplus-dev tmux locales clang-format clang-tidy procps)
+          libbenchmark-dev libtomlplusplus-dev tmux locales clang-format clang-tidy procps
+          clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
