@@ -28,7 +28,7 @@ e2e_start() {
 e2e_start_shell() {
     rm -f "$E2E_DIR/status"
     tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x 80 -y 25 \
-        "cd '$E2E_DIR' && env -i PATH='$PATH' HOME='$E2E_DIR' PS1='$ ' LANG=C.UTF-8 TERM=xterm-256color bash --norc --noprofile --noediting -i"
+        "cd '$E2E_DIR' && env -i PATH='$PATH' HOME='$E2E_DIR' HISTFILE= PS1='$ ' LANG=C.UTF-8 TERM=xterm-256color bash --norc --noprofile --noediting -i"
 }
 
 e2e_stop() { tmux -L "$E2E_SOCKET" kill-session -t e2e 2>/dev/null || true; }
