@@ -15,12 +15,13 @@ e2e_fail() {
 # Starts the program in an 80x25 UTF-8 terminal; its exit status lands in
 # $E2E_DIR/status. A second argument is a redirection for the program, such
 # as "2>errors.txt" (relative to $E2E_DIR). E2E_ENV may hold more variable
-# assignments for the program, such as "TERM=dumb".
+# assignments for the program, such as "TERM=dumb"; E2E_BEFORE a command the
+# pane runs first.
 e2e_start() {
     local bin=$1 redirect=${2:-}
     rm -f "$E2E_DIR/status"
     tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x 80 -y 25 \
-        "cd '$E2E_DIR' && env LANG=C.UTF-8 LC_ALL= TERM=xterm-256color ${E2E_ENV:-} '$bin' $redirect; echo \$? > '$E2E_DIR/status'; sleep 30"
+        "cd '$E2E_DIR' && ${E2E_BEFORE:+$E2E_BEFORE;} env LANG=C.UTF-8 LC_ALL= TERM=xterm-256color ${E2E_ENV:-} '$bin' $redirect; echo \$? > '$E2E_DIR/status'; sleep 30"
 }
 
 # Starts an interactive shell with job control and without line editing in

@@ -123,9 +123,10 @@ NcursesTerminal::NcursesTerminal() {
     keypad(stdscr, FALSE);  // keys are decoded from the raw bytes
     colours_ = setUpColours();
     winsize ws{};
-    if (!reportedSize(ws) && (envSide("LINES") > 0 || envSide("COLUMNS") > 0))
-        resizeterm(envSide("LINES") > 0 ? envSide("LINES") : LINES,
-                   envSide("COLUMNS") > 0 ? envSide("COLUMNS") : COLS);
+    if (!reportedSize(ws)) {
+        const int rows = envSide("LINES"), cols = envSide("COLUMNS");
+        if (rows > 0 || cols > 0) resizeterm(rows > 0 ? rows : LINES, cols > 0 ? cols : COLS);
+    }
     size_ = {COLS, LINES};
     refresh();
     writeAll(kMouseOn);
