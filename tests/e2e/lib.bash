@@ -32,8 +32,6 @@ e2e_start_shell() {
         "cd '$E2E_DIR' && env -i PATH='$PATH' HOME='$E2E_DIR' HISTFILE= PS1='$ ' LANG=C.UTF-8 TERM=xterm-256color bash --norc --noprofile --noediting -i"
 }
 
-e2e_stop() { tmux -L "$E2E_SOCKET" kill-session -t e2e 2>/dev/null || true; }
-
 e2e_screen() { tmux -L "$E2E_SOCKET" capture-pane -p -t e2e; }
 
 e2e_keys() { tmux -L "$E2E_SOCKET" send-keys -t e2e "$@"; }

@@ -5,14 +5,17 @@
 set -euo pipefail
 . "$(dirname "$0")/lib.bash"
 
+# The exit status is checked unless the program runs in a pipeline, whose
+# status is the last command's.
 check_refused() {
-    local redirect=$1 message=$2
+    local redirect=$1 message=$2 status=${3:-}
     rm -f "$E2E_DIR/errors.txt"
     e2e_start "$BIN" "$redirect"
     for _ in $(seq 1 100); do
         [ -s "$E2E_DIR/status" ] && break
         sleep 0.1
     done
+    [ -z "$status" ] || e2e_expect_exit "$status"
     [ "$(cat "$E2E_DIR/errors.txt")" = "evaporator: $message" ] ||
         e2e_fail "[$redirect] said '$(cat "$E2E_DIR/errors.txt")'"
     e2e_screen | grep -qF "Alt-X" && e2e_fail "[$redirect] drew its screen"
@@ -21,12 +24,9 @@ check_refused() {
 }
 
 BIN=$1
-check_refused "</dev/null 2>errors.txt" "standard input is not a terminal"
-e2e_expect_exit 1
-check_refused "<&- 2>errors.txt" "standard input is not a terminal"
-e2e_expect_exit 1
-check_refused ">/dev/null 2>errors.txt" "standard output is not a terminal"
-e2e_expect_exit 1
+check_refused "</dev/null 2>errors.txt" "standard input is not a terminal" 1
+check_refused "<&- 2>errors.txt" "standard input is not a terminal" 1
+check_refused ">/dev/null 2>errors.txt" "standard output is not a terminal" 1
 check_refused "2>errors.txt | head -c 3000 >out.txt" "standard output is not a terminal"
 [ -s "$E2E_DIR/out.txt" ] && e2e_fail "the program wrote into the pipe"
 
