@@ -1,7 +1,8 @@
 // Measures the whole calculator from outside, in a pseudo-terminal, against
 // the floor program (the least ncursesw program drawing the same first
 // screen), in alternating rounds:
-//   evap_pty_bench CALCULATOR FLOOR [--rounds N] [--lang LANG]
+//   evap_pty_bench CALCULATOR FLOOR [--rounds N] [--lang LANG] [--only SECTION]
+// SECTION is start, typing, session or sizes.
 // Prints medians; a benchmark, not a test: it checks nothing against a limit.
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +20,9 @@ struct Options {
     std::string floor;
     std::string lang = "C.UTF-8";
     int rounds = 21;
+    std::string only;  // empty: every section
+
+    bool runs(const std::string& section) const { return only.empty() || only == section; }
 };
 
 struct Size {
@@ -315,11 +319,13 @@ Options parse(int argc, char** argv) {
             o.rounds = std::max(1, std::atoi(argv[++i]));
         else if (a == "--lang" && i + 1 < argc)
             o.lang = argv[++i];
+        else if (a == "--only" && i + 1 < argc)
+            o.only = argv[++i];
         else
             positional.push_back(a);
     }
     if (positional.size() != 2) {
-        std::fprintf(stderr, "usage: %s CALCULATOR FLOOR [--rounds N] [--lang LANG]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s CALCULATOR FLOOR [--rounds N] [--lang LANG] [--only SECTION]\n", argv[0]);
         std::exit(2);
     }
     o.program = std::filesystem::absolute(positional[0]).string();
@@ -332,10 +338,10 @@ Options parse(int argc, char** argv) {
 int main(int argc, char** argv) {
     const Options o = parse(argc, argv);
     const std::string dir = workDir();
-    startUp(o, dir);
-    typing(o, dir);
-    session(o, dir);
-    sizes(o, dir);
+    if (o.runs("start")) startUp(o, dir);
+    if (o.runs("typing")) typing(o, dir);
+    if (o.runs("session")) session(o, dir);
+    if (o.runs("sizes")) sizes(o, dir);
     std::filesystem::remove_all(dir);
     return 0;
 }

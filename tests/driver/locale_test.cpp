@@ -60,4 +60,14 @@ TEST_F(LocaleTest, RussianLocaleKeepsTheDecimalPoint) {
     EXPECT_EQ(*end, '\0');
 }
 
+TEST_F(LocaleTest, OnlyTheCharacterTypeFollowsTheEnvironment) {
+    if (!std::setlocale(LC_ALL, "ru_RU.UTF-8")) GTEST_SKIP() << "ru_RU.UTF-8 is not installed";
+    std::setlocale(LC_ALL, "C");
+    setenv("LANG", "ru_RU.UTF-8", 1);
+    initLocale();
+    EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "ru_RU.UTF-8");
+    for (const int category : {LC_NUMERIC, LC_TIME, LC_COLLATE, LC_MONETARY, LC_MESSAGES})
+        EXPECT_STREQ(std::setlocale(category, nullptr), "C") << "category " << category;
+}
+
 }  // namespace

@@ -15,8 +15,10 @@ bool utf8CharacterType() {
 
 }  // namespace
 
+// Only the categories the program uses: loading all of them (LC_ALL) costs
+// the start-up a file or more each.
 void initLocale() {
-    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_CTYPE, "");
     if (!utf8CharacterType())
         for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
             if (std::setlocale(LC_CTYPE, name)) break;
