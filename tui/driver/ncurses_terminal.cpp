@@ -148,22 +148,20 @@ NcursesTerminal::~NcursesTerminal() {
 NcursesTerminal::Colours NcursesTerminal::setUpColours() {
     if (!has_colors() || start_color() == ERR) return Colours::monochrome;
     assume_default_colors(cursesColour(kDefaultAttr & 0x0F), cursesColour(kDefaultAttr >> 4));
-    if (COLORS >= 16 && COLOR_PAIRS >= 256) {
-        for (int attr = 0; attr < 256; ++attr)
-            if (attr != kDefaultAttr)
-                init_pair(static_cast<short>(attr ^ kDefaultAttr), cursesColour(attr & 0x0F),
-                          cursesColour(attr >> 4));
-        return Colours::direct;
-    }
-    if (COLORS >= 8 && COLOR_PAIRS >= 64) {
-        for (int fg = 0; fg < 8; ++fg)
-            for (int bg = 0; bg < 8; ++bg)
-                if ((fg | bg << 4) != kDefaultAttr)
-                    init_pair(static_cast<short>((fg | bg << 3) ^ kDefaultAttr), cursesColour(fg),
-                              cursesColour(bg));
-        return Colours::eight;
-    }
+    if (COLORS >= 16 && COLOR_PAIRS >= 256) return Colours::direct;
+    if (COLORS >= 8 && COLOR_PAIRS >= 64) return Colours::eight;
     return Colours::monochrome;
+}
+
+// Pairs are made on first use: a screen shows a handful of the 255.
+void NcursesTerminal::preparePair(short pair) {
+    if (pair == 0 || pairReady_[static_cast<std::size_t>(pair)]) return;
+    pairReady_[static_cast<std::size_t>(pair)] = true;
+    const int code = pair ^ kDefaultAttr;
+    if (colours_ == Colours::direct)
+        init_pair(pair, cursesColour(code & 0x0F), cursesColour(code >> 4));
+    else
+        init_pair(pair, cursesColour(code & 7), cursesColour(code >> 3));
 }
 
 void NcursesTerminal::drawCell(int x, int y, Cell cell) {
@@ -187,6 +185,7 @@ void NcursesTerminal::drawCell(int x, int y, Cell cell) {
             if (fg & 8) attrs |= A_BOLD;
             break;
     }
+    preparePair(pair);
     const wchar_t text[2] = {static_cast<wchar_t>(cp866::kGlyphs[cell.ch]), L'\0'};
     cchar_t cc;
     setcchar(&cc, text, attrs, pair, nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <string>
 
@@ -34,6 +35,7 @@ private:
     enum class Colours { direct, eight, monochrome };
 
     static Colours setUpColours();
+    void preparePair(short pair);
     void drawCell(int x, int y, Cell cell);
     // Waits for input or a resize; false on timeout.
     bool waitInput(int timeoutMs);
@@ -43,6 +45,7 @@ private:
     void resume();
 
     Colours colours_;
+    std::bitset<256> pairReady_;
     TPoint size_;
     ScreenBuffer shown_;  // what the screen shows since the last present
     bool redrawAll_ = true;
