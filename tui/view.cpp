@@ -1,5 +1,6 @@
 #include "tui/view.h"
 
+#include <algorithm>
 #include <bitset>
 #include <cctype>
 
@@ -130,41 +131,57 @@ void TView::disableCommand(std::uint16_t command) {
     }
 }
 
+TView::Run TView::clipRun(int x, int y, int count) const {
+    if (!drawContext || count <= 0) return {};
+    const TRect& clip = drawContext->clip;
+    const int gy = drawContext->origin.y + y;
+    if (gy < clip.a.y || gy >= clip.b.y) return {};
+    const int gx = drawContext->origin.x + x;
+    const int from = std::max(gx, clip.a.x);
+    const int to = std::min(gx + count, clip.b.x);
+    if (from >= to) return {};
+    return {&drawContext->screen->ref(from, gy), from - gx, to - from};
+}
+
 void TView::writeChar(int x, int y, std::uint8_t ch, std::uint8_t attr, int count) {
-    if (!drawContext) return;
-    for (int i = 0; i < count; ++i) {
-        const TPoint p = drawContext->origin + TPoint{x + i, y};
-        if (drawContext->clip.contains(p)) drawContext->screen->put(p.x, p.y, {ch, attr});
-    }
+    const Run run = clipRun(x, y, count);
+    std::fill_n(run.cells, run.length, Cell{ch, attr});
 }
 
 void TView::writeStr(int x, int y, std::string_view text, std::uint8_t attr) {
-    for (char c : text) writeChar(x++, y, static_cast<std::uint8_t>(c), attr);
+    const Run run = clipRun(x, y, static_cast<int>(text.size()));
+    for (int i = 0; i < run.length; ++i)
+        run.cells[i] = {static_cast<std::uint8_t>(text[static_cast<std::size_t>(run.skip + i)]),
+                        attr};
 }
 
 int TView::writeCStr(int x, int y, std::string_view text, std::uint8_t attr, std::uint8_t hotAttr) {
+    const int n = cstrLen(text);
+    const Run run = clipRun(x, y, n);
     bool hot = false;
-    int n = 0;
+    int i = -run.skip;  // index into the run of the next letter
     for (char c : text) {
         if (c == '~') {
             hot = !hot;
             continue;
         }
-        writeChar(x + n++, y, static_cast<std::uint8_t>(c), hot ? hotAttr : attr);
+        if (i >= 0 && i < run.length)
+            run.cells[i] = {static_cast<std::uint8_t>(c), hot ? hotAttr : attr};
+        ++i;
     }
     return n;
 }
 
 void TView::shadeCell(int x, int y, std::uint8_t attr) {
-    if (!drawContext) return;
-    const TPoint p = drawContext->origin + TPoint{x, y};
-    if (drawContext->clip.contains(p)) drawContext->screen->ref(p.x, p.y).attr = attr;
+    const Run run = clipRun(x, y, 1);
+    if (run.length > 0) run.cells->attr = attr;
 }
 
 void TView::paint(ScreenBuffer& screen, TPoint ownerOrigin, const TRect& ownerClip) {
     if (!getState(sfVisible)) return;
     const TPoint o = ownerOrigin + origin;
-    DrawContext ctx{&screen, o, ownerClip.intersection(TRect(o, o + size))};
+    DrawContext ctx{&screen, o,
+                    ownerClip.intersection(TRect(o, o + size)).intersection(screen.extent())};
     DrawContext* saved = drawContext;
     drawContext = &ctx;
     if (!ctx.clip.empty()) draw();

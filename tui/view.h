@@ -106,6 +106,16 @@ public:
     void paint(ScreenBuffer& screen, TPoint ownerOrigin, const TRect& ownerClip);
 
 private:
+    // The cells of a run of count cells from (x, y) that show on the screen:
+    // the first of them, how many cells of the run are clipped before it, and
+    // how many show (0 when none).
+    struct Run {
+        Cell* cells = nullptr;
+        int skip = 0;
+        int length = 0;
+    };
+    Run clipRun(int x, int y, int count) const;
+
     struct DrawContext {
         ScreenBuffer* screen;
         TPoint origin;

@@ -200,11 +200,14 @@ void NcursesTerminal::present(const ScreenBuffer& screen, TPoint cursor, CursorS
     }
     const int width = std::min(screen.size().x, size_.x);
     const int height = std::min(screen.size().y, size_.y);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const Cell c = screen.at(x, y);
-            if (all || c != shown_.at(x, y)) drawCell(x, y, c);
-        }
+    for (int y = 0; width > 0 && y < height; ++y) {
+        const Cell* row = screen.row(y);
+        const Cell* old = all ? nullptr : shown_.row(y);
+        // Most frames change a few rows: the others are passed over whole.
+        if (old && std::equal(row, row + width, old)) continue;
+        for (int x = 0; x < width; ++x)
+            if (!old || row[x] != old[x]) drawCell(x, y, row[x]);
+    }
     shown_ = screen;
     redrawAll_ = false;
 

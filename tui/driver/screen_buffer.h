@@ -36,6 +36,8 @@ public:
         return (x >= 0 && y >= 0 && x < size_.x && y < size_.y) ? cells_[index(x, y)] : Cell{};
     }
     Cell& ref(int x, int y) { return cells_[index(x, y)]; }
+    // The size().x cells of row y, which must lie on the screen.
+    const Cell* row(int y) const { return &cells_[index(0, y)]; }
 
 private:
     std::size_t index(int x, int y) const {
