@@ -325,7 +325,9 @@ Options parse(int argc, char** argv) {
             positional.push_back(a);
     }
     if (positional.size() != 2) {
-        std::fprintf(stderr, "usage: %s CALCULATOR FLOOR [--rounds N] [--lang LANG] [--only SECTION]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s CALCULATOR FLOOR [--rounds N] [--lang LANG] [--only SECTION]\n",
+                     argv[0]);
         std::exit(2);
     }
     o.program = std::filesystem::absolute(positional[0]).string();

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 #include "tui/driver/cp866.h"
 #include "tui/driver/input_decoder.h"
@@ -164,32 +165,41 @@ void NcursesTerminal::preparePair(short pair) {
         init_pair(pair, cursesColour(code & 7), cursesColour(code >> 3));
 }
 
-void NcursesTerminal::drawCell(int x, int y, Cell cell) {
-    const int fg = cell.attr & 0x0F;
-    const int bg = cell.attr >> 4;
-    attr_t attrs = A_NORMAL;
-    short pair = 0;
-    switch (colours_) {
-        case Colours::direct:
-            pair = static_cast<short>(cell.attr ^ kDefaultAttr);
-            break;
-        case Colours::eight:  // bright foregrounds turn bold, bright backgrounds dark
-            pair = static_cast<short>(((fg & 7) | (bg & 7) << 3) ^ kDefaultAttr);
-            if (fg & 8) attrs |= A_BOLD;
-            break;
-        case Colours::monochrome:
-            // Light grey backgrounds (windows, dialogs, menus) turn reverse and
-            // coloured ones (selections, buttons, input lines) stay normal, so
-            // a highlight differs from what surrounds it.
-            if ((bg & 7) == 7) attrs |= A_REVERSE;
-            if (fg & 8) attrs |= A_BOLD;
-            break;
+void NcursesTerminal::drawRow(int y, const Cell* cells, int width) {
+    static std::vector<cchar_t> row;
+    row.resize(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x) {
+        cchar_t& cc = row[static_cast<std::size_t>(x)];
+        const Cell cell = cells[x];
+        if (x > 0 && cell == cells[x - 1]) {  // runs are common: desktop, frames, fields
+            cc = row[static_cast<std::size_t>(x) - 1];
+            continue;
+        }
+        const int fg = cell.attr & 0x0F;
+        const int bg = cell.attr >> 4;
+        attr_t attrs = A_NORMAL;
+        short pair = 0;
+        switch (colours_) {
+            case Colours::direct:
+                pair = static_cast<short>(cell.attr ^ kDefaultAttr);
+                break;
+            case Colours::eight:  // bright foregrounds turn bold, bright backgrounds dark
+                pair = static_cast<short>(((fg & 7) | (bg & 7) << 3) ^ kDefaultAttr);
+                if (fg & 8) attrs |= A_BOLD;
+                break;
+            case Colours::monochrome:
+                // Light grey backgrounds (windows, dialogs, menus) turn reverse and
+                // coloured ones (selections, buttons, input lines) stay normal, so
+                // a highlight differs from what surrounds it.
+                if ((bg & 7) == 7) attrs |= A_REVERSE;
+                if (fg & 8) attrs |= A_BOLD;
+                break;
+        }
+        preparePair(pair);
+        const wchar_t text[2] = {static_cast<wchar_t>(cp866::kGlyphs[cell.ch]), L'\0'};
+        setcchar(&cc, text, attrs, pair, nullptr);
     }
-    preparePair(pair);
-    const wchar_t text[2] = {static_cast<wchar_t>(cp866::kGlyphs[cell.ch]), L'\0'};
-    cchar_t cc;
-    setcchar(&cc, text, attrs, pair, nullptr);
-    mvadd_wch(y, x, &cc);
+    mvadd_wchnstr(y, 0, row.data(), width);
 }
 
 void NcursesTerminal::present(const ScreenBuffer& screen, TPoint cursor, CursorShape shape) {
@@ -200,13 +210,10 @@ void NcursesTerminal::present(const ScreenBuffer& screen, TPoint cursor, CursorS
     }
     const int width = std::min(screen.size().x, size_.x);
     const int height = std::min(screen.size().y, size_.y);
+    // Most frames change a few rows: the others are passed over whole.
     for (int y = 0; width > 0 && y < height; ++y) {
         const Cell* row = screen.row(y);
-        const Cell* old = all ? nullptr : shown_.row(y);
-        // Most frames change a few rows: the others are passed over whole.
-        if (old && std::equal(row, row + width, old)) continue;
-        for (int x = 0; x < width; ++x)
-            if (!old || row[x] != old[x]) drawCell(x, y, row[x]);
+        if (all || !std::equal(row, row + width, shown_.row(y))) drawRow(y, row, width);
     }
     shown_ = screen;
     redrawAll_ = false;

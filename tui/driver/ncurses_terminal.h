@@ -36,7 +36,8 @@ private:
 
     static Colours setUpColours();
     void preparePair(short pair);
-    void drawCell(int x, int y, Cell cell);
+    // Puts the first width cells of row y into the curses screen.
+    void drawRow(int y, const Cell* cells, int width);
     // Waits for input or a resize; false on timeout.
     bool waitInput(int timeoutMs);
     bool decodePending(TEvent& event);
