@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "core/checked_pow.h"
 #include "core/fp_env.h"
 #include "stages/stage3.h"
@@ -48,18 +50,36 @@ void BM_Stage6BoundInLastEffect(benchmark::State& state) {
     runStage6(state, r, Stage6Status::searchFailed);
 }
 
-// Close to the slowest run there can be: effects 1 and 2 (100 deg steam,
-// 1 m tubes, useful difference 0.3) agree only after 49150 trials each,
-// just under the bound, and effect 3 then runs into it.
-void BM_Stage6WorstCase(benchmark::State& state) {
+// Without wall or scale, and with a solution conductivity of 3, the fluxes
+// first agree near the end of the first pass: a search makes about ten trials
+// per degree of useful difference (five at 1 deg, where every effect starts).
+Stage6Records firstPassRecords() {
     Stage6Records r;
-    r.stage3.tubeLength = 1;
+    r.in.wallThickness = 0;
+    r.in.scaleThickness = 0;
     for (int k = 0; k < 3; ++k) {
-        r.stage4.steamTemp[k] = 100;
-        r.stage4.usefulTempDiff[k] = 0.3;
+        r.in.solutionConductivity[k] = 3;
+        r.stage4.usefulTempDiff[k] = 1;
     }
+    return r;
+}
+
+// Close to the slowest run there can be: effects 1 and 2 agree at their
+// 14,993rd trial, just under the bound, and effect 3 then runs into it.
+void BM_Stage6WorstCase(benchmark::State& state) {
+    Stage6Records r = firstPassRecords();
+    r.stage4.usefulTempDiff[0] = 1505;
+    r.stage4.usefulTempDiff[1] = 1505;
     r.stage4.usefulTempDiff[2] = 1e50;
     runStage6(state, r, Stage6Status::searchFailed);
+}
+
+// The cost against the useful difference of effect 1, 10^arg deg: linear in
+// it until the trial bound cuts the search (from about 1500 deg), flat after.
+void BM_Stage6CostAgainstUsefulDifference(benchmark::State& state) {
+    Stage6Records r = firstPassRecords();
+    r.stage4.usefulTempDiff[0] = std::pow(10.0, static_cast<double>(state.range(0)));
+    runStage6(state, r, state.range(0) <= 3 ? Stage6Status::ok : Stage6Status::searchFailed);
 }
 
 // No trial can run: only the empty passes down to the smallest step.
@@ -76,4 +96,12 @@ BENCHMARK(BM_Stage6UsefulDifference1e50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Stage6FluxesNeverAgree)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Stage6BoundInLastEffect)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Stage6WorstCase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Stage6CostAgainstUsefulDifference)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(50)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Stage6NoTrial);

@@ -144,6 +144,41 @@ TEST_F(Stage6Calculation, SearchStopsAtItsTrialBoundAndKeepsTheTrialsMade) {
     EXPECT_TRUE(untouched(2));
 }
 
+TEST_F(Stage6Calculation, SearchOfAHundredDegreesEndingAfterThreeHalvingsIsNotCut) {
+    // Thin walls and a well-conducting solution: the fluxes agree only on the
+    // 0.0125 grid, at the 10,700th trial of each effect.
+    in.wallThickness = 0.0009;
+    for (int j = 0; j < 3; ++j) {
+        stage4.usefulTempDiff[j] = 100;
+        in.solutionConductivity[j] = 31;
+    }
+    EXPECT_EQ(calculate(), Stage6Status::ok);
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_NEAR(endingTrial(j), 46.2625, 1e-9) << j;
+        const double steps = endingTrial(j) / 0.0125;
+        EXPECT_EQ(std::fmod(std::round(steps), 2.0), 1.0) << "not on the third pass's grid: " << j;
+    }
+}
+
+TEST_F(Stage6Calculation, TrialBoundCutsTheFirstSearchThatNeedsMoreTrials) {
+    // Without wall or scale the fluxes first agree near the end of the first
+    // pass: at trial 14,993 for 1505 deg and 15,003 for 1506 deg.
+    in.wallThickness = 0;
+    in.scaleThickness = 0;
+    in.solutionConductivity[0] = 3;
+    const struct {
+        double dt;
+        Stage6Status status;
+    } cases[] = {{1505, Stage6Status::ok}, {1506, Stage6Status::searchFailed}};
+    for (const auto& c : cases) {
+        SetUp();
+        stage4.usefulTempDiff[0] = c.dt;
+        EXPECT_EQ(calculate(), c.status) << c.dt;
+        EXPECT_EQ(untouched(1), c.status == Stage6Status::searchFailed) << c.dt;
+    }
+    EXPECT_NEAR(endingTrial(0), stage6MaxTrials * 0.1, 1e-3) << "the last trial made stays";
+}
+
 TEST_F(Stage6Calculation, FluxesThatNeverAgreeStopAtTheTrialBound) {
     // No boiling-side conduction: q2 is 0 at every trial of every pass.
     in.solutionConductivity[0] = 0;
