@@ -145,7 +145,7 @@ TView::Run TView::clipRun(int x, int y, int count) const {
 
 void TView::writeChar(int x, int y, std::uint8_t ch, std::uint8_t attr, int count) {
     const Run run = clipRun(x, y, count);
-    std::fill_n(run.cells, run.length, Cell{ch, attr});
+    fillCells(run.cells, static_cast<std::size_t>(run.length), {ch, attr});
 }
 
 void TView::writeStr(int x, int y, std::string_view text, std::uint8_t attr) {

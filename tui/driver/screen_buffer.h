@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "tui/driver/geometry.h"
@@ -14,16 +15,28 @@ struct Cell {
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 
+// Sets n cells from first to c, four cells to a store: a cell at a time
+// does not vectorise.
+inline void fillCells(Cell* first, std::size_t n, Cell c) {
+    std::uint16_t one;
+    std::memcpy(&one, &c, sizeof one);
+    const std::uint64_t four = one * std::uint64_t{0x0001000100010001};
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) std::memcpy(static_cast<void*>(first + i), &four, sizeof four);
+    for (; i < n; ++i) first[i] = c;
+}
+
 // The whole screen as the views drew it.
 class ScreenBuffer {
 public:
     ScreenBuffer() = default;
     explicit ScreenBuffer(TPoint size) { resize(size); }
 
+    // Blank, at the new size.
     void resize(TPoint size) {
         size_ = {std::max(size.x, 0), std::max(size.y, 0)};
-        cells_.assign(static_cast<std::size_t>(size_.x) * static_cast<std::size_t>(size_.y),
-                      Cell{});
+        cells_.resize(static_cast<std::size_t>(size_.x) * static_cast<std::size_t>(size_.y));
+        fillCells(cells_.data(), cells_.size(), Cell{});
     }
     TPoint size() const { return size_; }
     TRect extent() const { return {0, 0, size_.x, size_.y}; }
