@@ -21,9 +21,9 @@ inline void fillCells(Cell* first, std::size_t n, Cell c) {
     std::uint16_t one;
     std::memcpy(&one, &c, sizeof one);
     const std::uint64_t four = one * std::uint64_t{0x0001000100010001};
-    std::size_t i = 0;
-    for (; i + 4 <= n; i += 4) std::memcpy(static_cast<void*>(first + i), &four, sizeof four);
-    for (; i < n; ++i) first[i] = c;
+    Cell* const end = first + n;
+    for (; end - first >= 4; first += 4) std::memcpy(static_cast<void*>(first), &four, sizeof four);
+    for (; first != end; ++first) *first = c;
 }
 
 // The whole screen as the views drew it.
