@@ -129,7 +129,6 @@ NcursesTerminal::NcursesTerminal() {
         if (rows > 0 || cols > 0) resizeterm(rows > 0 ? rows : LINES, cols > 0 ? cols : COLS);
     }
     size_ = {COLS, LINES};
-    refresh();
     writeAll(kMouseOn);
     termios program{};
     if (tcgetattr(STDIN_FILENO, &program) == 0) setProgramModes(program);
