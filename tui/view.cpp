@@ -150,9 +150,9 @@ void TView::writeChar(int x, int y, std::uint8_t ch, std::uint8_t attr, int coun
 
 void TView::writeStr(int x, int y, std::string_view text, std::uint8_t attr) {
     const Run run = clipRun(x, y, static_cast<int>(text.size()));
+    const std::string_view shown = text.substr(static_cast<std::size_t>(run.skip));
     for (int i = 0; i < run.length; ++i)
-        run.cells[i] = {static_cast<std::uint8_t>(text[static_cast<std::size_t>(run.skip + i)]),
-                        attr};
+        run.cells[i] = {static_cast<std::uint8_t>(shown[static_cast<std::size_t>(i)]), attr};
 }
 
 int TView::writeCStr(int x, int y, std::string_view text, std::uint8_t attr, std::uint8_t hotAttr) {
