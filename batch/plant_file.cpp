@@ -74,8 +74,12 @@ public:
               const char* reason) {
         error =
             name + ":" + std::to_string(where.begin.line) + ": [" + std::string(tableName) + "]";
-        if (!key.empty()) error += " " + std::string(key);
-        error += ": " + cp866::toUtf8(reason);
+        if (!key.empty()) {
+            error += ' ';
+            error += key;
+        }
+        error += ": ";
+        error += cp866::toUtf8(reason);
         return false;
     }
 

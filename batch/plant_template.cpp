@@ -84,7 +84,10 @@ std::string heading(const DialogLayout& layout, const KeyGroup& g) {
         return a->bounds.a.y < b->bounds.a.y;
     });
     std::string out;
-    for (const DialogItem* s : found) out += (out.empty() ? "" : " ") + utf8(s->text);
+    for (const DialogItem* s : found) {
+        if (!out.empty()) out += ' ';
+        out += utf8(s->text);
+    }
     return out;
 }
 
@@ -94,8 +97,10 @@ std::string label(const DialogLayout& layout, const DialogItem& f) {
     std::string out = utf8(f.text);
     for (const DialogItem& s : layout.items)
         if (s.kind == DialogItem::Kind::staticText && s.bounds.a.y == f.labelBounds.a.y + 1 &&
-            std::abs(s.bounds.a.x - f.labelBounds.a.x) <= 1)
-            out += " " + utf8(s.text);
+            std::abs(s.bounds.a.x - f.labelBounds.a.x) <= 1) {
+            out += ' ';
+            out += utf8(s.text);
+        }
     return out;
 }
 
@@ -122,12 +127,15 @@ void writeStage(std::string& out, const DialogLayout& layout, int n) {
     std::size_t v = 0;
     for (const KeyGroup& g : groups) {
         std::string labels;
-        for (const DialogItem* f : g.fields)
-            labels += (labels.empty() ? "" : ", ") +
-                      (g.fields.size() == 1 ? label(layout, *f) : utf8(f->text));
+        for (const DialogItem* f : g.fields) {
+            if (!labels.empty()) labels += ", ";
+            labels += g.fields.size() == 1 ? label(layout, *f) : utf8(f->text);
+        }
         std::string head = heading(layout, g);
         if (!head.empty() && head.back() != ':') head += ':';
-        out += "# " + (head.empty() ? "" : head + " ") + labels + " (" + limits(*g.first) + ")\n";
+        out += "# ";
+        if (!head.empty()) out += head + ' ';
+        out += labels + " (" + limits(*g.first) + ")\n";
         out += std::string(g.first->key) + " = ";
         if (g.fields.size() > 1) out += "[";
         for (std::size_t i = 0; i < g.fields.size(); ++i)

@@ -261,7 +261,7 @@ TEST_F(BatchFilesTest, TheReportReplacesAnEarlierOneAndCanBeUtf8OrGoToStandardOu
     TempDir::write("PRN", std::string(100000, 'x'));
     ASSERT_EQ(runFile(plantTemplate()).status, 0);
     const std::string cp866Report = TempDir::read("PRN");
-    ASSERT_EQ(cp866Report.substr(0, 20), "\n" + std::string("Расчет 1 / Данные."_cp) + "\n");
+    ASSERT_EQ(cp866Report.substr(0, 20), std::string("\nРасчет 1 / Данные.\n"_cp));
     EXPECT_EQ(dir.entries(), "PRN plant.toml ");
 
     ASSERT_EQ(runFile(plantTemplate(), {"--report", "plant.txt", "--utf8"}).status, 0);
