@@ -12,7 +12,7 @@
 
 // The layout tables of every stage dialog: each field's key names the record
 // member it transfers, and each field shows up on the screen next to its
-// label, under its heading.
+// label, under its heading, the effects of a member in reading order.
 
 namespace {
 
@@ -378,23 +378,29 @@ struct Heading {
            << "heading \"" << lines[0] << "\" found " << found << " times";
 }
 
-// The text a person reads for the field: found from its heading and label
-// alone, without the layout.
-std::string readField(const Screen& screen, const Shown& s) {
+// The value a person reads for the field and where it stands: found from its
+// heading and label alone, without the layout.
+struct Read {
+    std::string text;  // or why nothing was found
+    std::size_t x = 0, y = 0;
+};
+
+Read readField(const Screen& screen, const Shown& s) {
     const std::string label = cp866::fromUtf8(s.label);
     Heading h;
     if (!s.heading.empty()) {
-        if (!findHeading(screen, s.heading, h)) return "(heading not found)";
+        if (!findHeading(screen, s.heading, h)) return {"(heading not found)"};
     }
     if (s.place == Place::below) {
         // Labels above their values; the heading stands left on the values' row.
-        if (h.y == 0) return "(no row above the heading)";
+        if (h.y == 0) return {"(no row above the heading)"};
         for (std::size_t x : findAll(screen[h.y - 1], label))
             if (x > h.x + h.width) {
                 const auto words = wordsFrom(screen[h.y], x);
-                return words.empty() ? "(nothing under the label)" : words.front().second;
+                if (words.empty()) return {"(nothing under the label)"};
+                return {words.front().second, words.front().first, h.y};
             }
-        return "(label not found)";
+        return {"(label not found)"};
     }
     const std::size_t firstRow = s.heading.empty() ? 0 : h.y;
     for (std::size_t y = firstRow; y < screen.size(); ++y)
@@ -409,9 +415,10 @@ std::string readField(const Screen& screen, const Shown& s) {
                 const bool underHeading = value + 2 >= h.x && value <= h.x + h.width + 2;
                 if (sameRow ? x < h.x + h.width : !underHeading) continue;
             }
-            return words[static_cast<std::size_t>(s.nth)].second;
+            const auto& [column, text] = words[static_cast<std::size_t>(s.nth)];
+            return {text, column, y};
         }
-    return "(label not found)";
+    return {"(label not found)"};
 }
 
 class LayoutScreenTest : public AppFixture, public ::testing::WithParamInterface<LayoutCase> {};
@@ -436,11 +443,21 @@ TEST_P(LayoutScreenTest, EveryFieldShowsItsOwnValueNextToItsLabelUnderItsHeading
     int fields = 0;
     forEachField(c.layout, [&fields](const LayoutField&) { ++fields; });
     EXPECT_EQ(c.shown.size(), static_cast<std::size_t>(fields)) << "every field is looked for";
+    Read previous;
     for (const Shown& s : c.shown) {
         const std::string where =
             (s.heading.empty() ? std::string() : std::string(s.heading.back()) + " / ") + s.label;
-        EXPECT_EQ(cp866::toUtf8(readField(screen, s)), expectedText(c, s))
+        const Read r = readField(screen, s);
+        EXPECT_EQ(cp866::toUtf8(r.text), expectedText(c, s))
             << where << ": " << s.key << "[" << s.element << "]";
+        // The elements of a member follow each other as a person reads:
+        // "Корпус 2" after "Корпус 1", down the rows or along one row.
+        if (s.element > 0) {
+            EXPECT_TRUE(r.y > previous.y || (r.y == previous.y && r.x > previous.x))
+                << where << ": " << s.key << "[" << s.element << "] stands before element "
+                << s.element - 1;
+        }
+        previous = r;
     }
 }
 
