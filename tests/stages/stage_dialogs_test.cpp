@@ -443,7 +443,7 @@ void PrintTo(const HelpCase& h, std::ostream* os) { *os << "stage " << h.stage; 
 
 class StageHelpTest : public StageDialogsTest, public ::testing::WithParamInterface<HelpCase> {};
 
-TEST_P(StageHelpTest, HelpInTheInputDialog) {
+TEST_P(StageHelpTest, HelpInTheInputDialogShowsNothingAndTheChainStops) {
     const HelpCase& h = GetParam();
     // From the second field back past the first to the last button.
     key(kbShiftTab);

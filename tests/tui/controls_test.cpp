@@ -50,7 +50,7 @@ protected:
     TDialog* dialog = nullptr;
 };
 
-TEST_F(InputLineTest, EditingKeys) {
+TEST_F(InputLineTest, EditingAndWordStarKeysEditTheTextAndMoveTheCursor) {
     struct Case {
         const char* what;
         const char* initial;

@@ -17,7 +17,7 @@ namespace {
 
 using RangeInputLineTest = AppFixture;
 
-TEST_F(RangeInputLineTest, ParseAndCheckTable) {
+TEST_F(RangeInputLineTest, TextIsCheckedOnlyOnCheckLimitsAndStoredOnlyWhenItConverts) {
     struct Case {
         const char* text;
         double lo, hi;
