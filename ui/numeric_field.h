@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "core/outcome.h"
 #include "ui/dialog_items.h"
 
