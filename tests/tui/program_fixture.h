@@ -44,3 +44,16 @@ protected:
     std::unique_ptr<TProgram> program;
     std::vector<std::string> openedTitles;
 };
+
+// A dialog that logs the broadcasts it receives.
+struct BroadcastLog : TDialog {
+    BroadcastLog() : TDialog({0, 0, 40, 10}, "B") {}
+    void handleEvent(TEvent& e) override {
+        if (e.what == evBroadcast && e.message.command == 1100) {
+            received.push_back(e.message.infoPtr);
+            clearEvent(e);
+        }
+        TDialog::handleEvent(e);
+    }
+    std::vector<void*> received;
+};

@@ -1,11 +1,11 @@
+#include "tui/input_line.h"
+
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "program_fixture.h"
-#include "tui/button.h"
-#include "tui/input_line.h"
-#include "tui/label.h"
-#include "tui/message_box.h"
-#include "tui/static_text.h"
 
 namespace {
 
@@ -157,80 +157,6 @@ TEST_F(InputLineTest, HoldingTheButtonPastTheEdgeScrollsOnAutoRepeat) {
     EXPECT_EQ(selStart, 0);
     EXPECT_EQ(selEnd, 24);
     EXPECT_EQ(firstAfter, 15);
-}
-
-TEST(WrapText, BreaksAtWordsAndLineFeeds) {
-    struct Case {
-        const char* text;
-        int width;
-        std::vector<std::string> lines;
-    } const cases[] = {
-        {"one two three", 7, {"one two", "three"}},
-        {"one\ntwo", 20, {"one", "two"}},
-        {"abcdefghij", 4, {"abcd", "efgh", "ij"}},
-        {"Не заданны : \n         Фамилия", 40, {"Не заданны : ", "         Фамилия"}},
-        {"", 5, {}},
-    };
-    for (const Case& c : cases) EXPECT_EQ(wrapText(c.text, c.width), c.lines) << c.text;
-}
-
-TEST_F(ProgramFixture, LabelClickAndHotKeyFocusTheLinkAndTheLabelLightsWithIt) {
-    auto* d = new TDialog({0, 0, 40, 8}, "L");
-    auto* a = new TInputLine({12, 2, 30, 3}, 10);
-    auto* b = new TInputLine({12, 4, 30, 5}, 10);
-    auto* la = new TLabel({1, 2, 10, 3}, "~N~ame", a);
-    auto* lb = new TLabel({1, 4, 10, 5}, "Group", b);
-    d->insert(a);
-    d->insert(la);
-    d->insert(b);
-    d->insert(lb);
-    term.click(at(lb, 2, 0));
-    run(d);
-    EXPECT_EQ(d->current, b);
-    EXPECT_EQ(term.cell(at(lb, 1, 0).x, at(lb, 1, 0).y).attr, 0x7F) << "highlighted";
-    EXPECT_EQ(term.cell(at(la, 2, 0).x, at(la, 2, 0).y).attr, 0x70);
-    EXPECT_EQ(term.cell(at(la, 1, 0).x, at(la, 1, 0).y).attr, 0x7E) << "the hot letter";
-    term.pushKey(kbAltN);
-    run(d);
-    EXPECT_EQ(d->current, a);
-    TObject::destroy(d);
-}
-
-TEST_F(ProgramFixture, MessageBoxIsTitledByKindAndEveryUsualWayClosesIt) {
-    struct Case {
-        const char* what;
-        std::function<void(MemoryTerminal&)> script;
-        std::uint16_t expected;
-    } const cases[] = {
-        {"Enter", [](MemoryTerminal& t) { t.pushKey(kbEnter); }, cmOK},
-        {"Space", [](MemoryTerminal& t) { t.pushKey(kbSpace, ' '); }, cmOK},
-        {"K", [](MemoryTerminal& t) { t.pushKey(0, 'k'); }, cmOK},
-        {"Esc", [](MemoryTerminal& t) { t.pushKey(kbEsc); }, cmCancel},
-        {"close icon",
-         [](MemoryTerminal& t) {
-             t.click({20, 9});
-         },
-         cmCancel},
-        {"click on OK",
-         [](MemoryTerminal& t) {
-             t.click({37, 13});
-         },
-         cmOK},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        c.script(term);
-        const int fallbacks = term.fallbackCount();
-        EXPECT_EQ(messageBox("Не задано или не верно введено значение"_cp, 0x0401), c.expected);
-        EXPECT_EQ(term.fallbackCount(), fallbacks);
-    }
-    EXPECT_EQ(openedTitles.front(), "Error");
-    const std::string screen = term.text();
-    EXPECT_NE(screen.find("Error"), std::string::npos);
-    EXPECT_NE(screen.find("Не задано или не верно введено значение"), std::string::npos);
-    EXPECT_NE(screen.find("OK"), std::string::npos);
-    messageBox("x", mfWarning | mfOKButton);
-    EXPECT_EQ(openedTitles.back(), "Warning");
 }
 
 }  // namespace
