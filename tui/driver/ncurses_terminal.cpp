@@ -201,6 +201,18 @@ void NcursesTerminal::drawRow(int y, const Cell* cells, int width) {
     mvadd_wchnstr(y, 0, row.data(), width);
 }
 
+// A terminal that cannot hide the cursor shows it where drawing ended: after
+// the last changed cell, on the next line after a row's last column, and in
+// the corner after the bottom right cell, as if each cell had been added in turn.
+void NcursesTerminal::placeAfter(TPoint cell) {
+    if (cell.x + 1 < getmaxx(stdscr))
+        move(cell.y, cell.x + 1);
+    else if (cell.y + 1 < getmaxy(stdscr))
+        move(cell.y + 1, 0);
+    else
+        move(cell.y, cell.x);
+}
+
 void NcursesTerminal::present(const ScreenBuffer& screen, TPoint cursor, CursorShape shape) {
     const bool all = redrawAll_ || screen.size() != shown_.size();
     if (all) {
@@ -210,9 +222,19 @@ void NcursesTerminal::present(const ScreenBuffer& screen, TPoint cursor, CursorS
     const int width = std::min(screen.size().x, size_.x);
     const int height = std::min(screen.size().y, size_.y);
     // Most frames change a few rows: the others are passed over whole.
+    TPoint last{-1, -1};  // the last cell that changed
     for (int y = 0; width > 0 && y < height; ++y) {
         const Cell* row = screen.row(y);
-        if (all || !std::equal(row, row + width, shown_.row(y))) drawRow(y, row, width);
+        if (all) {
+            last = {width - 1, y};
+        } else {
+            const Cell* was = shown_.row(y);
+            if (std::equal(row, row + width, was)) continue;
+            int x = width - 1;
+            while (row[x] == was[x]) --x;
+            last = {x, y};
+        }
+        drawRow(y, row, width);
     }
     shown_ = screen;
     redrawAll_ = false;
@@ -220,7 +242,10 @@ void NcursesTerminal::present(const ScreenBuffer& screen, TPoint cursor, CursorS
     const bool visible = shape != CursorShape::hidden && cursor.x >= 0 && cursor.y >= 0 &&
                          cursor.x < width && cursor.y < height;
     curs_set(visible ? (shape == CursorShape::underline ? 1 : 2) : 0);
-    if (visible) move(cursor.y, cursor.x);
+    if (visible)
+        move(cursor.y, cursor.x);
+    else if (last.y >= 0)
+        placeAfter(last);
     refresh();
 }
 

@@ -38,6 +38,7 @@ private:
     void preparePair(short pair);
     // Puts the first width cells of row y into the curses screen.
     void drawRow(int y, const Cell* cells, int width);
+    void placeAfter(TPoint cell);
     // Waits for input or a resize; false on timeout.
     bool waitInput(int timeoutMs);
     bool decodePending(TEvent& event);
