@@ -3,27 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace {
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-}  // namespace
+#include "tui/driver/cp866.h"
 
 VtScreen::VtScreen(int width, int height) : width_(0), height_(0) { resize(width, height); }
 
@@ -310,7 +290,7 @@ void VtScreen::eraseCells(int y, int from, int to) {
 
 std::string VtScreen::row(int y) const {
     std::string out;
-    for (int x = 0; x < width_; ++x) appendUtf8(out, at(x, y));
+    for (int x = 0; x < width_; ++x) cp866::appendUtf8(out, at(x, y));
     return out;
 }
 

@@ -4,6 +4,7 @@
 
 #include "stages/stage_dialogs.h"
 #include "support/app_fixture.h"
+#include "support/worked_chain.h"
 #include "tui/input_line.h"
 
 namespace {
@@ -15,21 +16,6 @@ protected:
         TStageDialog*& d = app->stageDialogs[static_cast<std::size_t>(n - 1)];
         if (!d) d = createStageDialog(n - 1, app->stageDialogs);
         return *static_cast<Dialog*>(d);
-    }
-    // Types the values into the fields of a fresh input dialog whose focus is
-    // on its second field, then presses "Задано".
-    void fillAndGive(std::initializer_list<const char*> values) {
-        key(kbShiftTab);
-        for (const char* v : values) {
-            type(v);
-            key(kbTab);
-        }
-        key(kbEnter);
-    }
-    std::vector<std::string> titles() const {
-        std::vector<std::string> out;
-        for (const OpenedView& o : opened) out.push_back(o.title);
-        return out;
     }
 };
 
@@ -151,37 +137,7 @@ TEST_F(ChainTest, ExtremeInputsInEveryFieldNeverCrashOrHang) {
 }
 
 TEST_F(ChainTest, TheWholeChainRunsFromStage1ToStage7) {
-    // Stage 1 (its focus starts on the group field).
-    type("ХТ-31");
-    key(kbTab);
-    type("10000");
-    key(kbTab);
-    type("10");
-    key(kbTab);
-    type("40");
-    for (int i = 0; i < 4; ++i) key(kbShiftTab);
-    type("Иванов");
-    key(kbEnter);
-    for (int i = 0; i < 6; ++i) key(kbTab);  // "Продолж"
-    key(kbEnter);
-    // Stages 2 to 6, each continued from its results.
-    fillAndGive({"180", "60", "1", "1", "1", "2", "3", "5"});
-    key(kbEnter);
-    fillAndGive({"2020", "2150", "2300", "4.6", "1.8", "0.25", "900", "950", "985", "1100", "1150",
-                 "1250", "4"});
-    key(kbEnter);
-    fillAndGive({"152", "119", "72", "1000", "900", "800", "2000", "1500", "1000"});
-    key(kbEnter);
-    fillAndGive({"2790", "2760", "2730", "755", "620", "525", "0", "0", "0", "0", "2760", "2730",
-                 "2610", "3.8", "3.6", "3.2", "3.9", "1.03"});
-    key(kbEnter);
-    fillAndGive({"2.5", "1.2", "0.25", "2100000", "2200000", "2300000", "0.0005", "0.0008", "0.002",
-                 "0.6", "0.6", "0.6", "0.07", "0.07", "0.07", "0.0005", "0.002", "2", "46.5"});
-    key(kbEnter);
-    key(kbShiftTab);
-    type("0.038");
-    key(kbEnter);
-    key(kbEnter);
+    pushWorkedChain(term);
     app->runStages(0);
     EXPECT_TRUE(messages().empty()) << (messages().empty() ? "" : messages()[0]);
     EXPECT_EQ(titles().size(), 13u);

@@ -55,24 +55,7 @@ const Shape kShapes[] = {
     {7, sizeof(Stage7Input), &Stage7::resultsLayout, sizeof(Stage7Result), "Продолжение "},
 };
 
-class StageDialogsTest : public AppFixture {
-protected:
-    // Types the values into a fresh input dialog, whose focus is on its second
-    // field (stage 7: on "Задано"), and presses "Задано".
-    void fillAndGive(const std::vector<const char*>& values) {
-        key(kbShiftTab);
-        for (const char* v : values) {
-            type(v);
-            key(kbTab);
-        }
-        key(kbEnter);
-    }
-    std::vector<std::string> titles() const {
-        std::vector<std::string> out;
-        for (const OpenedView& o : opened) out.push_back(o.title);
-        return out;
-    }
-};
+class StageDialogsTest : public AppFixture {};
 
 TEST_F(StageDialogsTest, RecordsMatchTheControlsAndTheFocusStartsAsLaidOut) {
     for (const Shape& s : kShapes) {

@@ -9,6 +9,7 @@
 #include "app/evaporator_app.h"
 #include "core/fp_env.h"
 #include "tui/driver/cp866.h"
+#include "tui/driver/keys.h"
 #include "tui/driver/memory_terminal.h"
 #include "tui/static_text.h"
 #include "tui/window.h"
@@ -52,6 +53,24 @@ protected:
             if (o.title == "Error" || o.title == "Warning" || o.title == "Information")
                 out.push_back(o.text);
         return out;
+    }
+
+    // The titles of the modal views opened so far.
+    std::vector<std::string> titles() const {
+        std::vector<std::string> out;
+        for (const OpenedView& o : opened) out.push_back(o.title);
+        return out;
+    }
+
+    // Types the values into the fields of a fresh input dialog, whose focus
+    // is on its second field (stage 7: on "Задано"), and presses "Задано".
+    void fillAndGive(const std::vector<const char*>& values) {
+        key(kbShiftTab);
+        for (const char* v : values) {
+            type(v);
+            key(kbTab);
+        }
+        key(kbEnter);
     }
 
     // Types UTF-8 text as key presses.
