@@ -3,17 +3,13 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "batch/stage_list.h"
+#include "ui/numeric_field.h"
 
-// The texts of one stage's input fields, one per field of its input layout
-// in transfer order, in code page 866 exactly as if typed; a field the file
-// does not give is empty.
-using FieldTexts = std::vector<std::string>;
-
-// An input file: the stages it gives, [stage1] .. [stage7]; a stage without
-// its table is not run.
+// An input file: the stages it gives, [stage1] .. [stage7], each as the
+// texts of its input fields in code page 866 exactly as if typed (a field the
+// file does not give is empty); a stage without its table is not run.
 struct PlantFile {
     std::array<std::optional<FieldTexts>, kStageCount> stages;
 };

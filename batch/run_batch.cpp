@@ -1,6 +1,5 @@
 #include "batch/run_batch.h"
 
-#include <cstring>
 #include <sstream>
 
 #include "batch/options.h"
@@ -14,44 +13,11 @@
 
 namespace {
 
-// "Задано" on a new input dialog holding texts: the fields' transfer into
-// the input record, then the checks in the dialog's order.
-template <class Stage>
-Outcome giveTexts(typename Stage::Model& model, const FieldTexts& texts) {
-    char* record = reinterpret_cast<char*>(&(model.*Stage::input));
-    std::size_t i = 0;
-    forEachField(Stage::inputLayout, [&](const LayoutField& f) {
-        const std::string& text = texts[i++];
-        char* slot = record + f.offset;
-        if (f.item.kind == DialogItem::Kind::textField) {
-            std::memset(slot, 0, f.item.dataSize());
-            std::memcpy(slot, text.data(), text.size());
-        } else if (f.item.kind == DialogItem::Kind::numericField) {
-            double value;
-            if (parseFieldText(text.c_str(), value)) std::memcpy(slot, &value, sizeof value);
-        }
-    });
-    if constexpr (requires { Stage::checkInputs(model); }) {
-        if (Outcome o = Stage::checkInputs(model); !o.isOk()) return o;
-    }
-    // The dialog asks its fields the last inserted first and shows the first
-    // refusal: that of the last field whose text is refused.
-    i = 0;
-    Outcome last;
-    forEachField(Stage::inputLayout, [&](const LayoutField& f) {
-        const std::string& text = texts[i++];
-        if (f.item.kind != DialogItem::Kind::numericField) return;
-        if (Outcome o = checkFieldText(text.c_str(), f.item.minValue, f.item.maxValue); !o.isOk())
-            last = o;
-    });
-    return last;
-}
-
 template <class Stage>
 Outcome runStage(const FieldTexts& texts, ChainRecords& chain, std::string& results) {
     typename Stage::Model model{};
     Stage::prefill(model, chain);
-    Outcome o = giveTexts<Stage>(model, texts);
+    Outcome o = giveInputs<Stage>(model, texts);
     if (o.isOk()) o = runCalculation<Stage>(model);
     Stage::store(model, chain);
     if (!o.isOk()) return o;

@@ -36,17 +36,15 @@
 //
 //     Stage3::Model m{};
 //     Stage3::prefill(m, chain);
-//     // fill m.*Stage3::input: for each field that forEachField(
-//     // Stage3::inputLayout, ...) gives, parseFieldText() into its slot;
-//     // checkFieldText() gives the dialog's message for a text that fails
-//     Outcome o = checkInputs<Stage3>(m);
+//     // texts: one per field of Stage3::inputLayout, as typed
+//     Outcome o = giveInputs<Stage3>(m, texts);
 //     if (o.isOk()) o = runCalculation<Stage3>(m);
 //     Stage3::store(m, chain);  // the dialogs keep a failed calculation's values too
 //     if (!o.isOk()) print(o.message);  // code page 866, as the message box shows it
 //
 // The dialogs (stages/stage_dialogs.h) are views over the same model: the
 // stage dialog derives from StageN::Model, "Задано" transfers the fields
-// into the input record, asks the fields (the same rules as checkInputs)
+// into the input record, asks the fields (the same rules as giveInputs)
 // and shows the outcome of runCalculation in a message box.
 
 #include <cstring>
@@ -65,14 +63,16 @@ void copyRecord(Record& copy, const Record& source) {
     std::memcpy(static_cast<void*>(&copy), &source, sizeof copy);
 }
 
-// The stage's own input checks, if it has any, then the limits of every
-// input field against the input record.
+// "Задано" on the stage's input dialog holding texts: the fields' transfer
+// into the input record, the stage's own input checks if it has any, then
+// the fields' checks of their texts.
 template <class Stage>
-Outcome checkInputs(typename Stage::Model& model) {
+Outcome giveInputs(typename Stage::Model& model, const FieldTexts& texts) {
+    transferFieldTexts(Stage::inputLayout, texts, &(model.*Stage::input));
     if constexpr (requires { Stage::checkInputs(model); }) {
         if (Outcome o = Stage::checkInputs(model); !o.isOk()) return o;
     }
-    return checkLimits(Stage::inputLayout, &(model.*Stage::input));
+    return checkFieldTexts(Stage::inputLayout, texts);
 }
 
 // The stage's calculation, then the floating-point check (fpCheck) unless

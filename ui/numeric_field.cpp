@@ -1,5 +1,6 @@
 #include "ui/numeric_field.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -35,14 +36,29 @@ Outcome checkFieldText(const char* text, double minValue, double maxValue) {
     return checkFieldValue(value, minValue, maxValue);
 }
 
-Outcome checkLimits(const DialogLayout& layout, const void* record) {
+void transferFieldTexts(const DialogLayout& layout, const FieldTexts& texts, void* record) {
+    std::size_t i = 0;
+    forEachField(layout, [&](const LayoutField& f) {
+        const std::string& text = texts[i++];
+        char* slot = static_cast<char*>(record) + f.offset;
+        if (f.item.kind == DialogItem::Kind::textField) {
+            std::memset(slot, 0, f.item.dataSize());
+            std::memcpy(slot, text.data(), std::min(text.size(), f.item.dataSize()));
+        } else if (f.item.kind == DialogItem::Kind::numericField) {
+            double value = 0;
+            if (parseFieldText(text.c_str(), value)) std::memcpy(slot, &value, sizeof value);
+        }
+    });
+}
+
+Outcome checkFieldTexts(const DialogLayout& layout, const FieldTexts& texts) {
     Outcome refusal = Outcome::ok();
+    std::size_t i = 0;
     // Walked in table order, the last refusal is the one the dialog shows.
     forEachField(layout, [&](const LayoutField& f) {
+        const std::string& text = texts[i++];
         if (f.item.kind != DialogItem::Kind::numericField) return;
-        double value = 0;
-        std::memcpy(&value, static_cast<const char*>(record) + f.offset, sizeof value);
-        if (Outcome o = checkFieldValue(value, f.item.minValue, f.item.maxValue); !o.isOk())
+        if (Outcome o = checkFieldText(text.c_str(), f.item.minValue, f.item.maxValue); !o.isOk())
             refusal = std::move(o);
     });
     return refusal;

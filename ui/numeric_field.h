@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/outcome.h"
 #include "ui/dialog_items.h"
 
@@ -20,7 +23,15 @@ Outcome checkFieldValue(double value, double minValue, double maxValue);
 // введено значение" if it does not convert, then the limit check.
 Outcome checkFieldText(const char* text, double minValue, double maxValue);
 
-// The limit check of every input field of the layout against the values in
-// record (transferred as the layout's fields are), in the order a dialog
-// asks its fields: the last inserted first. The first refusal, or ok.
-Outcome checkLimits(const DialogLayout& layout, const void* record);
+// The texts of a dialog's fields as typed, one per field of a layout in
+// transfer order (display-only fields included; their texts are not read).
+using FieldTexts = std::vector<std::string>;
+
+// The fields' transfer into record as "Задано" does it: a text field takes
+// its text, zero-filled to the end of its buffer; a numeric field the number
+// its text converts to, or its slot stays as it was.
+void transferFieldTexts(const DialogLayout& layout, const FieldTexts& texts, void* record);
+
+// The check of every numeric input field's text, in the order a dialog asks
+// its fields: the last inserted first. The first refusal, or ok.
+Outcome checkFieldTexts(const DialogLayout& layout, const FieldTexts& texts);

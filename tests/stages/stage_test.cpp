@@ -14,33 +14,39 @@ namespace {
 
 std::string message(const Outcome& o) { return cp866::toUtf8(o.message); }
 
-void setText(char* field, std::size_t size, const char* utf8) {
-    std::memset(field, 0, size);
-    const std::string text = cp866::fromUtf8(utf8);
-    std::memcpy(field, text.data(), text.size());
+// The texts of stage 1's fields as typed (UTF-8 here): the names, the three
+// inputs, and its empty display-only fields.
+FieldTexts stage1Texts(const char* name, const char* group, const char* feedRate,
+                       const char* initialConc, const char* finalConc) {
+    return {cp866::fromUtf8(name),
+            cp866::fromUtf8(group),
+            feedRate,
+            initialConc,
+            finalConc,
+            "",
+            "",
+            "",
+            ""};
 }
 
 TEST(StageTest, Stage1ChecksRunInTheirOrderAndTrimTheNames) {
     struct Case {
-        double initialConc, finalConc;
+        const char* initialConc;
+        const char* finalConc;
         const char* name;
         const char* group;
         const char* message;  // nullptr: ok
     } const cases[] = {
-        {10, 10, "", "", "Конечная концентрация должна быть больше чем начальная"},
-        {10, 40, " \t", "", "Не заданны : \n         Фамилия и инициалы"},
-        {10, 40, "Иванов", "  ", "Не заданна группа"},
-        {10, 40, "  Иванов", " ХТ-311", nullptr},
+        {"10", "10", "", "", "Конечная концентрация должна быть больше чем начальная"},
+        {"10", "40", " \t", "", "Не заданны : \n         Фамилия и инициалы"},
+        {"10", "40", "Иванов", "  ", "Не заданна группа"},
+        {"10", "40", "  Иванов", " ХТ-311", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Stage1::Model m{};
-        m.data.feedRate = 10000;
-        m.data.initialConc = c.initialConc;
-        m.data.finalConc = c.finalConc;
-        setText(m.data.fullName, sizeof m.data.fullName, c.name);
-        setText(m.data.group, sizeof m.data.group, c.group);
-        const Outcome o = checkInputs<Stage1>(m);
+        const Outcome o = giveInputs<Stage1>(
+            m, stage1Texts(c.name, c.group, "10000", c.initialConc, c.finalConc));
         EXPECT_EQ(o.kind, c.message ? Outcome::Kind::error : Outcome::Kind::ok);
         EXPECT_EQ(message(o), c.message ? c.message : "");
         if (!c.message) {
@@ -52,12 +58,8 @@ TEST(StageTest, Stage1ChecksRunInTheirOrderAndTrimTheNames) {
 
 TEST(StageTest, Stage1LimitsFollowItsOwnChecks) {
     Stage1::Model m{};
-    m.data.feedRate = -1;
-    m.data.initialConc = 10;
-    m.data.finalConc = 140;
-    setText(m.data.fullName, sizeof m.data.fullName, "Иванов");
-    setText(m.data.group, sizeof m.data.group, "ХТ-311");
-    EXPECT_EQ(message(checkInputs<Stage1>(m)), "Значение '140' выходит за рамки допустимого")
+    EXPECT_EQ(message(giveInputs<Stage1>(m, stage1Texts("Иванов", "ХТ-311", "-1", "10", "140"))),
+              "Значение '140' выходит за рамки допустимого")
         << "the last wrong field, as the dialog asks them";
 }
 
@@ -94,8 +96,7 @@ TEST(StageTest, StoredResultsOfOneStageAreWhatTheNextTakesOver) {
     clearFpFlags();
     ChainRecords chain{};
     Stage2::Model s2{};
-    s2.input = {150, 50, {1, 1, 1}, {2, 3, 5}};
-    ASSERT_TRUE(checkInputs<Stage2>(s2).isOk());
+    ASSERT_TRUE(giveInputs<Stage2>(s2, {"150", "50", "1", "1", "1", "2", "3", "5"}).isOk());
     ASSERT_TRUE(runCalculation<Stage2>(s2).isOk());
     Stage2::store(s2, chain);
     EXPECT_EQ(chain.stage2Result.steamTemp[2], 85);
@@ -109,8 +110,8 @@ TEST(StageTest, StoredResultsOfOneStageAreWhatTheNextTakesOver) {
 
 TEST(StageTest, InputLimitsOfAStageWithoutOwnChecks) {
     Stage2::Model m{};
-    m.input.heatingSteamTemp = 2000;
-    EXPECT_EQ(message(checkInputs<Stage2>(m)), "Значение '2000' выходит за рамки допустимого");
+    EXPECT_EQ(message(giveInputs<Stage2>(m, {"2000", "50", "1", "1", "1", "2", "3", "5"})),
+              "Значение '2000' выходит за рамки допустимого");
 }
 
 Stage6::Model stage6Example() {

@@ -65,20 +65,20 @@ const DialogItem kItems[] = {
 };
 const DialogLayout kLayout{{0, 0, 10, 10}, "t", kItems};
 
-TEST(NumericFieldTest, RecordLimitsRefuseWithTheLastWrongFieldAsTheDialogDoes) {
+TEST(NumericFieldTest, FieldTextsRefuseWithTheLastWrongFieldAsTheDialogDoes) {
     struct Case {
-        double record[4];
+        FieldTexts texts;
         const char* message;
     } const cases[] = {
-        {{1, 2, 3, 1e300}, nullptr},
-        {{11, 2, 3, 0}, "Значение '11' выходит за рамки допустимого"},
-        {{11, 12, 3, 0}, "Значение '12' выходит за рамки допустимого"},
-        {{11, 12, -6, 0}, "Значение '-6' выходит за рамки допустимого"},
-        {{-1, 2, 3, 0}, "Значение '-1' выходит за рамки допустимого"},
+        {{"1", "2", "3", "1e300"}, nullptr},
+        {{"11", "2", "3", "0"}, "Значение '11' выходит за рамки допустимого"},
+        {{"11", "12", "3", "0"}, "Значение '12' выходит за рамки допустимого"},
+        {{"11", "12", "-6", "0"}, "Значение '-6' выходит за рамки допустимого"},
+        {{"-1", "2", "3", "0"}, "Значение '-1' выходит за рамки допустимого"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message ? c.message : "ok");
-        const Outcome o = checkLimits(kLayout, c.record);
+        const Outcome o = checkFieldTexts(kLayout, c.texts);
         EXPECT_EQ(o.isOk(), c.message == nullptr);
         EXPECT_EQ(message(o), c.message ? c.message : "");
     }
