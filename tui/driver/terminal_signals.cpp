@@ -102,14 +102,19 @@ bool endsProcess(int sig) {
     }
 }
 
+// One call per signal. All are blocked meanwhile: one found ignored gets its
+// disposition back before it could reach the handler, and setting it back
+// discards it if it came.
 void install(int sig, void (*handler)(int), int flags) {
-    struct sigaction old {};
-    if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) return;
     struct sigaction sa {};
     sigemptyset(&sa.sa_mask);
     sa.sa_handler = handler;
     sa.sa_flags = SA_ONSTACK | flags;
-    if (sigaction(sig, &sa, &gOldActions[sig]) == 0) gInstalled[sig] = true;
+    if (sigaction(sig, &sa, &gOldActions[sig]) != 0) return;
+    if (gOldActions[sig].sa_handler == SIG_IGN)
+        sigaction(sig, &gOldActions[sig], nullptr);
+    else
+        gInstalled[sig] = true;
 }
 
 }  // namespace
@@ -127,11 +132,15 @@ void installTerminalSignals(const TerminalModes& modes) {
     stack.ss_size = sizeof gAltStack;
     sigaltstack(&stack, &gOldStack);
 
+    sigset_t all, before;
+    sigfillset(&all);
+    sigprocmask(SIG_BLOCK, &all, &before);
     for (int sig = 1; sig < NSIG; ++sig)
         if (endsProcess(sig)) install(sig, onEndingSignal, 0);
     install(SIGTSTP, onStop, SA_RESTART);
     install(SIGCONT, onContinue, SA_RESTART);
     install(SIGWINCH, onResize, SA_RESTART);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 void setProgramModes(const termios& program) {
