@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <cwchar>
 #include <vector>
 
 #include "tui/driver/cp866.h"
@@ -24,6 +25,8 @@
 namespace {
 
 constexpr int kEscapeDelayMs = 25;
+// Runs of equal cells at least this long are drawn as lines.
+constexpr int kLineRun = 8;
 // LINES and COLUMNS are taken only where the terminal reports no size, and
 // bounded.
 constexpr long kMaxEnvSide = 512;
@@ -164,16 +167,12 @@ void NcursesTerminal::preparePair(short pair) {
         init_pair(pair, cursesColour(code & 7), cursesColour(code >> 3));
 }
 
+// Runs of equal cells are common (the desktop, frames, fields). Long ones go
+// in as lines, which curses fills without measuring every cell; the others
+// are gathered and go in together.
 void NcursesTerminal::drawRow(int y, const Cell* cells, int width) {
-    static std::vector<cchar_t> row;
-    row.resize(static_cast<std::size_t>(width));
-    for (int x = 0; x < width; ++x) {
-        cchar_t& cc = row[static_cast<std::size_t>(x)];
-        const Cell cell = cells[x];
-        if (x > 0 && cell == cells[x - 1]) {  // runs are common: desktop, frames, fields
-            cc = row[static_cast<std::size_t>(x) - 1];
-            continue;
-        }
+    // A cell as curses keeps it, in the colours the terminal has.
+    const auto toCurses = [this](Cell cell) {
         const int fg = cell.attr & 0x0F;
         const int bg = cell.attr >> 4;
         attr_t attrs = A_NORMAL;
@@ -196,9 +195,31 @@ void NcursesTerminal::drawRow(int y, const Cell* cells, int width) {
         }
         preparePair(pair);
         const wchar_t text[2] = {static_cast<wchar_t>(cp866::kGlyphs[cell.ch]), L'\0'};
+        cchar_t cc;
         setcchar(&cc, text, attrs, pair, nullptr);
+        return cc;
+    };
+    static std::vector<cchar_t> gathered;
+    gathered.clear();
+    int from = 0;  // where the gathered cells go
+    for (int x = 0; x < width;) {
+        int end = x + 1;
+        while (end < width && cells[end] == cells[x]) ++end;
+        const cchar_t cc = toCurses(cells[x]);
+        if (end - x >= kLineRun &&
+            wcwidth(static_cast<wchar_t>(cp866::kGlyphs[cells[x].ch])) == 1) {
+            if (!gathered.empty())
+                mvadd_wchnstr(y, from, gathered.data(), static_cast<int>(gathered.size()));
+            gathered.clear();
+            mvhline_set(y, x, &cc, end - x);
+            from = end;
+        } else {
+            gathered.insert(gathered.end(), static_cast<std::size_t>(end - x), cc);
+        }
+        x = end;
     }
-    mvadd_wchnstr(y, 0, row.data(), width);
+    if (!gathered.empty())
+        mvadd_wchnstr(y, from, gathered.data(), static_cast<int>(gathered.size()));
 }
 
 // A terminal that cannot hide the cursor shows it where drawing ended: after
