@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/evaporator_app.h"
@@ -12,9 +13,9 @@
 int main(int argc, char** argv) {
     maskAllFpExceptions();
     if (argc > 1) return runCommandLine(argc, argv);
-    // Refused before anything touches the terminal.
-    const std::string problem = NcursesTerminal::unusableReason();
-    if (!problem.empty()) {
+    std::string problem;
+    std::unique_ptr<NcursesTerminal> terminal = NcursesTerminal::open(problem);
+    if (!terminal) {
         std::fprintf(stderr, "evaporator: %s\n", problem.c_str());
         return 1;
     }
@@ -22,11 +23,11 @@ int main(int argc, char** argv) {
     // dialogs: keep them until the terminal is restored.
     setMathErrorMode(isatty(STDERR_FILENO) ? MathErrorMode::deferred : MathErrorMode::immediate);
     {
-        NcursesTerminal terminal;
         clearFpFlags();
-        TEvaporatorApp app(terminal);
+        TEvaporatorApp app(*terminal);
         app.run();
     }
+    terminal.reset();
     flushMathErrors();
     return 0;
 }

@@ -68,6 +68,13 @@ void openWakePipe() {
         }
 }
 
+void closeWakePipe() {
+    for (int& fd : gWakePipe) {
+        if (fd >= 0) close(fd);
+        fd = -1;
+    }
+}
+
 bool reportedSize(winsize& ws) {
     return ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0;
 }
@@ -93,33 +100,72 @@ short cursesColour(int pc) { return static_cast<short>(kCursesColour[pc & 7] + (
 // default colours, is light grey on black (attribute 0x07).
 constexpr int kDefaultAttr = 0x07;
 
-}  // namespace
-
-std::string NcursesTerminal::unusableReason() {
-    if (!isatty(STDIN_FILENO)) return "standard input is not a terminal";
-    if (!isatty(STDOUT_FILENO)) return "standard output is not a terminal";
-    const char* term = std::getenv("TERM");
-    if (!term || !*term) return "TERM is not set";
-    int error = 0;
-    if (setupterm(term, STDOUT_FILENO, &error) != OK)
-        return error == -1 ? "no terminal description database found"
-                           : "unknown terminal '" + std::string(term) + "'";
-    const char* cup = tigetstr("cup");
-    const bool addressable = cup && cup != reinterpret_cast<char*>(-1);
-    del_curterm(cur_term);
-    if (!addressable) return "terminal '" + std::string(term) + "' cannot address the cursor";
-    return {};
+// Gives back what open took before it refused the terminal.
+void giveBackTerminal() {
+    if (gHaveTermios) tcsetattr(STDIN_FILENO, TCSANOW, &gSavedTermios);
+    removeTerminalSignals();
+    closeWakePipe();
 }
 
-NcursesTerminal::NcursesTerminal() {
+// Why curses found no description for the terminal.
+std::string whyNoDescription(const char* term) {
+    int error = 0;
+    if (setupterm(term, STDOUT_FILENO, &error) != OK && error == -1)
+        return "no terminal description database found";
+    return "unknown terminal '" + std::string(term) + "'";
+}
+
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// Curses drops the screen it prepared for a terminal it cannot open; the
+// program ends right after that refusal, whose one line stays the only one.
+extern "C" const char* __lsan_default_suppressions() { return "leak:new_prescr\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
+std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::string& problem) {
+    problem.clear();
+    const char* term = std::getenv("TERM");
+    if (!isatty(STDIN_FILENO)) {
+        problem = "standard input is not a terminal";
+        return nullptr;
+    }
+    if (!isatty(STDOUT_FILENO)) {
+        problem = "standard output is not a terminal";
+        return nullptr;
+    }
+    if (!term || !*term) {
+        problem = "TERM is not set";
+        return nullptr;
+    }
+
     initLocale();
     gHaveTermios = tcgetattr(STDIN_FILENO, &gSavedTermios) == 0;
     openWakePipe();
-    // Before ncurses starts, so that it keeps its own handlers out.
+    // Before curses starts, so that it keeps its own handlers out.
     installTerminalSignals({kReset, gHaveTermios ? &gSavedTermios : nullptr, gWakePipe[1]});
     use_env(FALSE);
     use_tioctl(TRUE);
-    initscr();
+    // Curses reads the description once, here. What it sets up stays queued
+    // until the first refresh, so a refusal writes nothing to the terminal.
+    if (!newterm(term, stdout, stdin)) {
+        problem = whyNoDescription(term);
+        giveBackTerminal();
+        return nullptr;
+    }
+    const char* cup = tigetstr("cup");
+    if (!cup || cup == reinterpret_cast<char*>(-1)) {
+        problem = "terminal '" + std::string(term) + "' cannot address the cursor";
+        giveBackTerminal();
+        // The curses screen stays: freeing it would write what it queued.
+        return nullptr;
+    }
+    def_prog_mode();
+    return std::unique_ptr<NcursesTerminal>(new NcursesTerminal());
+}
+
+NcursesTerminal::NcursesTerminal() {
     raw();
     noecho();
     nonl();
@@ -142,10 +188,7 @@ NcursesTerminal::~NcursesTerminal() {
     endwin();
     if (gHaveTermios) tcsetattr(STDIN_FILENO, TCSANOW, &gSavedTermios);
     removeTerminalSignals();
-    for (int& fd : gWakePipe) {
-        if (fd >= 0) close(fd);
-        fd = -1;
-    }
+    closeWakePipe();
 }
 
 NcursesTerminal::Colours NcursesTerminal::setUpColours() {

@@ -2,11 +2,12 @@
 
 #include <bitset>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "tui/driver/terminal.h"
 
-// The real terminal, through ncursesw. The constructor sets up the locale
+// The real terminal, through ncursesw. Opening it sets up the locale
 // (initLocale) and the tty; the destructor restores the tty, and so does
 // every signal that ends the program, before it takes its action (see
 // installTerminalSignals). A stop gives the terminal back and continuing
@@ -16,12 +17,12 @@
 // SIGHUP does. Only one may exist at a time.
 class NcursesTerminal : public Terminal {
 public:
-    // Why standard input and output cannot carry the program (not
-    // terminals, TERM unset, unknown or unable to address the cursor), or
-    // empty when they can. Touches neither.
-    static std::string unusableReason();
+    // Takes standard input and output for the program. Where they cannot
+    // carry it (not terminals, TERM unset, unknown or unable to address the
+    // cursor) it says why in problem, gives null, and leaves both as it
+    // found them.
+    static std::unique_ptr<NcursesTerminal> open(std::string& problem);
 
-    NcursesTerminal();
     ~NcursesTerminal() override;
     NcursesTerminal(const NcursesTerminal&) = delete;
     NcursesTerminal& operator=(const NcursesTerminal&) = delete;
@@ -33,6 +34,9 @@ public:
 
 private:
     enum class Colours { direct, eight, monochrome };
+
+    // Sets up the screen curses has opened.
+    NcursesTerminal();
 
     static Colours setUpColours();
     void preparePair(short pair);
