@@ -2,21 +2,38 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
-#include <utility>
 
 namespace {
 
+// A kept line, by the names it holds (both are literals).
+struct KeptError {
+    const char* function;
+    const char* error;
+};
+
+// Keeping a line inside a calculation allocates nothing while no more than
+// this many wait at once.
+constexpr std::size_t kKeptWithoutAllocating = 256;
+
 MathErrorMode errorMode = MathErrorMode::immediate;
-std::vector<std::string> pendingErrors;
+std::vector<KeptError> pendingErrors;
+
+using ErrorLine = char[64];
+
+void formatLine(const KeptError& e, ErrorLine& line) {
+    std::snprintf(line, sizeof line, "%s: %s error\n", e.function, e.error);
+}
 
 void reportMathError(const char* function, const char* error) {
-    char line[64];
-    std::snprintf(line, sizeof line, "%s: %s error\n", function, error);
-    if (errorMode == MathErrorMode::immediate)
-        std::fputs(line, stderr);
-    else
-        pendingErrors.emplace_back(line);
+    if (errorMode == MathErrorMode::deferred) {
+        pendingErrors.push_back({function, error});
+        return;
+    }
+    ErrorLine line;
+    formatLine({function, error}, line);
+    std::fputs(line, stderr);
 }
 
 // The error name for pow(x, y) == r, or null. raised holds the flags that
@@ -54,11 +71,27 @@ double checkedPow(double x, double y) {
     return r;
 }
 
-void setMathErrorMode(MathErrorMode mode) { errorMode = mode; }
+void setMathErrorMode(MathErrorMode mode) {
+    errorMode = mode;
+    if (mode == MathErrorMode::deferred) pendingErrors.reserve(kKeptWithoutAllocating);
+}
 
 void flushMathErrors() {
-    for (const std::string& line : pendingErrors) std::fputs(line.c_str(), stderr);
+    ErrorLine line;
+    for (const KeptError& e : pendingErrors) {
+        formatLine(e, line);
+        std::fputs(line, stderr);
+    }
     pendingErrors.clear();
 }
 
-std::vector<std::string> takeMathErrors() { return std::exchange(pendingErrors, {}); }
+std::vector<std::string> takeMathErrors() {
+    std::vector<std::string> lines;
+    ErrorLine line;
+    for (const KeptError& e : pendingErrors) {
+        formatLine(e, line);
+        lines.emplace_back(line);
+    }
+    pendingErrors.clear();
+    return lines;
+}

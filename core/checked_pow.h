@@ -15,6 +15,7 @@ double checkedPow(double x, double y);
 
 // Where the error lines go: straight to stderr (immediate), or kept until
 // flushMathErrors() (deferred, while stderr is the terminal being drawn on).
+// Keeping a line allocates nothing while no more than 256 wait.
 enum class MathErrorMode { immediate, deferred };
 void setMathErrorMode(MathErrorMode mode);
 

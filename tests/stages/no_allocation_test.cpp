@@ -1,9 +1,15 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <string>
+#include <vector>
 
+#include "core/checked_pow.h"
 #include "core/fp_env.h"
 #include "stages/stage1.h"
 #include "stages/stage2.h"
@@ -116,6 +122,36 @@ TEST(NoAllocation, ASearchCutByTheTrialBoundDoesNotAllocate) {
     EXPECT_EQ(gAllocations - before, 0);
     takeFpStatus();
     EXPECT_EQ(status, Stage6Status::searchFailed);
+}
+
+// A math error inside a calculation: its line is written at once, or kept
+// for later; neither allocates.
+TEST(NoAllocation, AMathErrorLineDoesNotAllocateWrittenOrKept) {
+    std::fflush(stderr);
+    const int savedStderr = dup(STDERR_FILENO);
+    const int devNull = open("/dev/null", O_WRONLY);
+    ASSERT_GE(devNull, 0);
+    dup2(devNull, STDERR_FILENO);
+    long written = 0, kept = 0;
+    for (const MathErrorMode mode : {MathErrorMode::immediate, MathErrorMode::deferred}) {
+        setMathErrorMode(mode);
+        const long before = gAllocations;
+        for (int i = 0; i < 100; ++i) {
+            volatile double base = -8, exponent = 0.5;
+            checkedPow(base, exponent);
+        }
+        (mode == MathErrorMode::immediate ? written : kept) = gAllocations - before;
+    }
+    const std::vector<std::string> lines = takeMathErrors();
+    setMathErrorMode(MathErrorMode::immediate);
+    dup2(savedStderr, STDERR_FILENO);
+    close(savedStderr);
+    close(devNull);
+    takeFpStatus();
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(kept, 0);
+    ASSERT_EQ(lines.size(), 100U);
+    EXPECT_EQ(lines.front(), "pow: DOMAIN error\n");
 }
 
 }  // namespace
