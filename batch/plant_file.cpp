@@ -1,7 +1,10 @@
 #include "batch/plant_file.h"
 
-// The parser reports failures as values, not exceptions.
+// The parser reports failures as values, not exceptions, and reads floats
+// with std::from_chars (correctly rounded, like strtod) instead of a string
+// stream, which would bring the whole C++ locale into the program.
 #define TOML_EXCEPTIONS 0
+#define TOML_FLOAT_CHARCONV 1
 #include <toml++/toml.h>
 
 #include <algorithm>

@@ -179,6 +179,10 @@ TEST_F(BatchFilesTest, EachKindOfBadInputHasItsStatusAndMessageAndWritesNothing)
     const BadFile cases[] = {
         {"syntax error", "[stage2]\nheatingSteamTemp = 150 C\ncondenserVaporTemp = 50\n", 2,
          "plant.toml:2:24: "},
+        {"number too large for a double", "[stage2]\nheatingSteamTemp = 1e400\n", 2,
+         "plant.toml:2:25: "},
+        {"number too small for a double", "[stage2]\nheatingSteamTemp = 1e-400\n", 2,
+         "plant.toml:2:26: "},
         {"unknown table", "[stage1]\n[stage8]\nx = 1\n", 2,
          "plant.toml:2: [stage8]: неизвестная таблица"},
         {"stage that is not a table", "stage2 = 5\n", 2,
