@@ -1,7 +1,5 @@
 #include "batch/run_batch.h"
 
-#include <sstream>
-
 #include "batch/options.h"
 #include "batch/report_file.h"
 #include "batch/results_text.h"
@@ -67,9 +65,11 @@ int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
                        cp866::toUtf8(message) + '\n');
         return kBatchRefused;
     }
-    std::ostringstream report;
-    writeReport(report, chain);
-    std::string bytes = report.str();
+    std::string bytes;
+    writeReport(chain, [&](std::string_view line) {
+        bytes += line;
+        return true;
+    });
     if (options.utf8Report) bytes = cp866::toUtf8(bytes);
     if (!writeReportFile(options.reportFile, bytes, out, error)) {
         print(err,

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <sstream>
+#include <string>
+#include <string_view>
 
 #include "app/evaporator_app.h"
 #include "core/fp_env.h"
@@ -23,8 +24,11 @@ void BM_WholeChainWithReport(benchmark::State& state) {
         clearFpFlags();
         TEvaporatorApp app(term);
         app.run();
-        std::ostringstream report;
-        const bool written = writeReport(report, ownRecords(app.stageDialogs));
+        std::string report;
+        const bool written = writeReport(ownRecords(app.stageDialogs), [&](std::string_view line) {
+            report += line;
+            return true;
+        });
         const auto* s7 = static_cast<const TStage7Dialog*>(app.stageDialogs[6]);
         if (!written || !s7 || !(s7->result.tubeCount > 0) || term.fallbackCount() != 0)
             state.SkipWithError("the chain did not run through");

@@ -1,6 +1,6 @@
 #include "report/print_report.h"
 
-#include "report/printer_stream.h"
+#include "report/printer_file.h"
 #include "report/report_writer.h"
 #include "tui/driver/cp866.h"
 #include "tui/message_box.h"
@@ -14,11 +14,11 @@ bool printerNotReady() {
 
 bool printReport(const ChainRecords& records) {
     messageBox("Подготовьте принтер к работе и нажмите ввод"_cp, mfWarning | mfOKButton);
-    PrinterStream printer;
-    if (!printer.good()) return printerNotReady();
-    const bool written = writeReport(printer, records);
-    printer.close();
+    PrinterFile printer;
+    if (!printer.isOpen()) return printerNotReady();
+    const bool written =
+        writeReport(records, [&](std::string_view line) { return printer.write(line); });
     // A report cut short must not pass for a printed one.
-    if (!written || printer.fail()) return printerNotReady();
+    if (!printer.close() || !written) return printerNotReady();
     return true;
 }

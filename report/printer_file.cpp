@@ -1,4 +1,4 @@
-#include "report/printer_stream.h"
+#include "report/printer_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,32 +19,23 @@ int openPrinter() {
 }
 }  // namespace
 
-PrinterStream::PrinterStream() : std::ostream(&buffer) {
-    buffer.fd = openPrinter();
-    if (buffer.fd < 0) setstate(badbit);
-}
+PrinterFile::PrinterFile() : fd_(openPrinter()) {}
 
-PrinterStream::~PrinterStream() { close(); }
+PrinterFile::~PrinterFile() { close(); }
 
-void PrinterStream::close() {
-    if (buffer.fd < 0) return;
-    if (::close(buffer.fd) != 0) setstate(failbit);
-    buffer.fd = -1;
-}
-
-PrinterStream::Buffer::int_type PrinterStream::Buffer::overflow(int_type ch) {
-    if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
-    const char c = traits_type::to_char_type(ch);
-    return xsputn(&c, 1) == 1 ? ch : traits_type::eof();
-}
-
-std::streamsize PrinterStream::Buffer::xsputn(const char* s, std::streamsize n) {
-    std::streamsize done = 0;
-    while (fd >= 0 && done < n) {
-        const ssize_t w = ::write(fd, s + done, static_cast<std::size_t>(n - done));
+bool PrinterFile::write(std::string_view bytes) {
+    while (fd_ >= 0 && !bytes.empty()) {
+        const ssize_t w = ::write(fd_, bytes.data(), bytes.size());
         if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) break;
-        done += w;
+        if (w <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(w));
     }
-    return done;
+    return fd_ >= 0;
+}
+
+bool PrinterFile::close() {
+    if (fd_ < 0) return false;
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    return closed;
 }

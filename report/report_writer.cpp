@@ -246,16 +246,13 @@ std::array<ReportLine, kReportLineCount> reportLines(const ChainRecords& r) {
 
 }  // namespace
 
-bool writeReport(std::ostream& out, const ChainRecords& r) {
+bool writeReport(const ChainRecords& r, const std::function<bool(std::string_view)>& emit) {
+    std::string text;
     for (const ReportLine& line : reportLines(r)) {
-        out.write(line.text, static_cast<std::streamsize>(std::strlen(line.text)));
-        for (int i = 0; i < line.valueCount; ++i) {
-            const std::string number = reportNumberFormat(line.values[i]);
-            out.write(number.data(), static_cast<std::streamsize>(number.size()));
-        }
-        out.put('\n');
-        out.flush();
-        if (!out.good()) return false;
+        text.assign(line.text);
+        for (int i = 0; i < line.valueCount; ++i) text += reportNumberFormat(line.values[i]);
+        text += '\n';
+        if (!emit(text)) return false;
     }
     return true;
 }

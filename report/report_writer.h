@@ -1,6 +1,7 @@
 #pragma once
 
-#include <ostream>
+#include <functional>
+#include <string_view>
 
 #include "stages/chain_records.h"
 
@@ -8,7 +9,7 @@
 inline constexpr int kReportLineCount = 200;
 
 // Writes the report of every stage's own records, its lines in code page
-// 866, flushing after each line. Returns false as soon as the stream is not
-// good after a line; true when all lines were written. Opens and closes
-// nothing.
-bool writeReport(std::ostream& out, const ChainRecords& r);
+// 866: each line, with its line feed, goes to emit as soon as it is
+// complete. Returns false as soon as emit refuses a line (nothing more is
+// written); true when all lines went.
+bool writeReport(const ChainRecords& r, const std::function<bool(std::string_view)>& emit);

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
-#include <sstream>
-#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -358,9 +356,12 @@ void expectReport(const std::string& output, const std::vector<std::string>& lin
 }
 
 std::string report(const ChainRecords& records) {
-    std::ostringstream out;
-    EXPECT_TRUE(writeReport(out, records));
-    return out.str();
+    std::string out;
+    EXPECT_TRUE(writeReport(records, [&](std::string_view line) {
+        out += line;
+        return true;
+    }));
+    return out;
 }
 
 TEST(ReportWriter, WritesEveryLineInOrderWithItsOwnRecordsValues) {
@@ -393,83 +394,70 @@ TEST(ReportWriter, WritesZeroForEveryValueOfFreshRecords) {
     EXPECT_NE(output.find(toCp866("\nКорпус 1    0\n")), std::string::npos);
 }
 
-// Accepts up to `limit` bytes and then fails every write; records where each
-// flush happened. Optionally fails every flush.
-class LimitedBuffer : public std::streambuf {
-public:
-    explicit LimitedBuffer(std::size_t limit, bool failFlush = false)
-        : limit_(limit), failFlush_(failFlush) {}
+// Takes up to `limit` bytes and refuses the line they run out in, and every
+// line after it (counted); records the offset at which each line was handed
+// over. Optionally refuses the first line whole.
+struct LimitedPrinter {
+    explicit LimitedPrinter(std::size_t bytesTaken, bool refusesFirst = false)
+        : limit(bytesTaken), refuseFirst(refusesFirst) {}
 
+    std::size_t limit;
+    bool refuseFirst;
+    bool failed = false;
     std::string bytes;
-    std::vector<std::size_t> flushOffsets;
-    int writesAfterFailure = 0;
+    std::vector<std::size_t> lineOffsets;
+    int linesAfterFailure = 0;
 
-protected:
-    int_type overflow(int_type c) override {
-        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-        const char ch = traits_type::to_char_type(c);
-        return xsputn(&ch, 1) == 1 ? c : traits_type::eof();
-    }
-
-    std::streamsize xsputn(const char* s, std::streamsize n) override {
-        if (failed_) {
-            ++writesAfterFailure;
-            return 0;
+    bool operator()(std::string_view line) {
+        if (failed) {
+            ++linesAfterFailure;
+            return false;
         }
-        const std::size_t room = limit_ - bytes.size();
-        const std::size_t taken = std::min(room, static_cast<std::size_t>(n));
-        bytes.append(s, taken);
-        if (taken < static_cast<std::size_t>(n)) failed_ = true;
-        return static_cast<std::streamsize>(taken);
+        const std::size_t taken = std::min(limit - bytes.size(), line.size());
+        bytes.append(line.substr(0, taken));
+        lineOffsets.push_back(bytes.size());
+        failed = taken < line.size() || refuseFirst;
+        return !failed;
     }
-
-    int sync() override {
-        flushOffsets.push_back(bytes.size());
-        return failFlush_ ? -1 : 0;
-    }
-
-private:
-    std::size_t limit_;
-    bool failFlush_;
-    bool failed_ = false;
 };
+
+bool writeTo(LimitedPrinter& printer) {
+    return writeReport(distinctRecords(), [&](std::string_view line) { return printer(line); });
+}
 
 std::size_t reportSize() { return report(distinctRecords()).size(); }
 
-TEST(ReportWriter, FlushesAtTheEndOfEveryLine) {
-    LimitedBuffer buffer(reportSize());
-    std::ostream out(&buffer);
-    ASSERT_TRUE(writeReport(out, distinctRecords()));
+TEST(ReportWriter, HandsOverEveryLineAsSoonAsItIsComplete) {
+    LimitedPrinter printer(reportSize());
+    ASSERT_TRUE(writeTo(printer));
     std::vector<std::size_t> lineEnds;
     std::size_t end = 0;
     for (const std::string& line : expectedLines(&ExpectedLine::distinct)) {
         end += line.size();
         lineEnds.push_back(end);
     }
-    EXPECT_EQ(buffer.flushOffsets, lineEnds);
+    EXPECT_EQ(printer.lineOffsets, lineEnds);
 }
 
 TEST(ReportWriter, StopsAndFailsAtTheFirstLineThatCannotBeWritten) {
     const std::size_t total = reportSize();
     for (const std::size_t limit : {std::size_t{0}, std::size_t{60}, total / 2, total - 1}) {
-        LimitedBuffer buffer(limit);
-        std::ostream out(&buffer);
-        EXPECT_FALSE(writeReport(out, distinctRecords())) << "limit " << limit;
-        EXPECT_EQ(buffer.bytes.size(), limit);
-        EXPECT_EQ(buffer.writesAfterFailure, 0) << "limit " << limit;
+        LimitedPrinter printer(limit);
+        EXPECT_FALSE(writeTo(printer)) << "limit " << limit;
+        EXPECT_EQ(printer.bytes.size(), limit);
+        EXPECT_EQ(printer.linesAfterFailure, 0) << "limit " << limit;
     }
-    LimitedBuffer exact(total);
-    std::ostream out(&exact);
-    EXPECT_TRUE(writeReport(out, distinctRecords()));
+    LimitedPrinter exact(total);
+    EXPECT_TRUE(writeTo(exact));
     EXPECT_EQ(exact.bytes.size(), total);
 }
 
-TEST(ReportWriter, FailsWhenAFlushFails) {
-    LimitedBuffer buffer(reportSize(), /*failFlush=*/true);
-    std::ostream out(&buffer);
-    EXPECT_FALSE(writeReport(out, distinctRecords()));
-    EXPECT_EQ(buffer.bytes, expectedLines(&ExpectedLine::distinct).front());
-    EXPECT_EQ(buffer.flushOffsets.size(), 1u);
+TEST(ReportWriter, FailsWhenTheFirstLineIsRefused) {
+    LimitedPrinter printer(reportSize(), /*refuseFirst=*/true);
+    EXPECT_FALSE(writeTo(printer));
+    EXPECT_EQ(printer.bytes, expectedLines(&ExpectedLine::distinct).front());
+    EXPECT_EQ(printer.lineOffsets.size(), 1u);
+    EXPECT_EQ(printer.linesAfterFailure, 0);
 }
 
 }  // namespace
