@@ -37,8 +37,6 @@ constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 // screen, visible cursor.
 constexpr char kReset[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[0m\x1b[?1049l\x1b[?25h";
 
-termios gSavedTermios;
-bool gHaveTermios = false;
 int gWakePipe[2] = {-1, -1};
 
 template <std::size_t N>
@@ -102,7 +100,7 @@ constexpr int kDefaultAttr = 0x07;
 
 // Gives back what open took before it refused the terminal.
 void giveBackTerminal() {
-    if (gHaveTermios) tcsetattr(STDIN_FILENO, TCSANOW, &gSavedTermios);
+    if (const termios* shell = shellModes()) tcsetattr(STDIN_FILENO, TCSANOW, shell);
     removeTerminalSignals();
     closeWakePipe();
 }
@@ -141,10 +139,11 @@ std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::string& problem) {
     }
 
     initLocale();
-    gHaveTermios = tcgetattr(STDIN_FILENO, &gSavedTermios) == 0;
+    termios shell{};
+    const bool haveShell = tcgetattr(STDIN_FILENO, &shell) == 0;
     openWakePipe();
     // Before curses starts, so that it keeps its own handlers out.
-    installTerminalSignals({kReset, gHaveTermios ? &gSavedTermios : nullptr, gWakePipe[1]});
+    installTerminalSignals({kReset, haveShell ? &shell : nullptr, gWakePipe[1]});
     use_env(FALSE);
     use_tioctl(TRUE);
     // Curses reads the description once, here. What it sets up stays queued
@@ -186,7 +185,7 @@ NcursesTerminal::NcursesTerminal() {
 NcursesTerminal::~NcursesTerminal() {
     writeAll(kMouseOff);
     endwin();
-    if (gHaveTermios) tcsetattr(STDIN_FILENO, TCSANOW, &gSavedTermios);
+    if (const termios* shell = shellModes()) tcsetattr(STDIN_FILENO, TCSANOW, shell);
     removeTerminalSignals();
     closeWakePipe();
 }

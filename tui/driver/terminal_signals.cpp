@@ -64,8 +64,13 @@ extern "C" void onStop(int sig) {
     sigaction(sig, &gOldActions[sig], &ours);
     unblock(sig);
     raise(sig);  // stopped here until SIGCONT
-    // The shell may have changed the modes while we were stopped.
-    gHaveShell = tcgetattr(STDIN_FILENO, &gShell) == 0;
+    // The shell may have changed the modes while we were stopped: they are
+    // the ones to give back from now on.
+    termios shell{};
+    if (tcgetattr(STDIN_FILENO, &shell) == 0) {
+        gShell = shell;
+        gHaveShell = true;
+    }
     if (gHaveProgram) tcsetattr(STDIN_FILENO, TCSANOW, &gProgram);
     sigaction(sig, &ours, nullptr);
     errno = savedErrno;
@@ -142,6 +147,8 @@ void installTerminalSignals(const TerminalModes& modes) {
     install(SIGWINCH, onResize, SA_RESTART);
     sigprocmask(SIG_SETMASK, &before, nullptr);
 }
+
+const termios* shellModes() { return gHaveShell ? &gShell : nullptr; }
 
 void setProgramModes(const termios& program) {
     gProgram = program;

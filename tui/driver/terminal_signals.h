@@ -24,6 +24,9 @@ struct TerminalModes {
 void installTerminalSignals(const TerminalModes& modes);
 // The tty modes the program runs in, once it has set them.
 void setProgramModes(const termios& program);
+// The tty modes to give back: those found at start, or those the shell left
+// while the program was stopped. Null when there are none.
+const termios* shellModes();
 void removeTerminalSignals();
 
 // The terminal hung up: restores what can be restored and ends the process
