@@ -65,11 +65,7 @@ int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
                        cp866::toUtf8(message) + '\n');
         return kBatchRefused;
     }
-    std::string bytes;
-    writeReport(chain, [&](std::string_view line) {
-        bytes += line;
-        return true;
-    });
+    std::string bytes = reportText(chain);
     if (options.utf8Report) bytes = cp866::toUtf8(bytes);
     if (!writeReportFile(options.reportFile, bytes, out, error)) {
         print(err,

@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
-#include <string_view>
 
 #include "app/evaporator_app.h"
 #include "core/fp_env.h"
@@ -24,13 +23,9 @@ void BM_WholeChainWithReport(benchmark::State& state) {
         clearFpFlags();
         TEvaporatorApp app(term);
         app.run();
-        std::string report;
-        const bool written = writeReport(ownRecords(app.stageDialogs), [&](std::string_view line) {
-            report += line;
-            return true;
-        });
+        const std::string report = reportText(ownRecords(app.stageDialogs));
         const auto* s7 = static_cast<const TStage7Dialog*>(app.stageDialogs[6]);
-        if (!written || !s7 || !(s7->result.tubeCount > 0) || term.fallbackCount() != 0)
+        if (report.empty() || !s7 || !(s7->result.tubeCount > 0) || term.fallbackCount() != 0)
             state.SkipWithError("the chain did not run through");
         benchmark::DoNotOptimize(report);
     }

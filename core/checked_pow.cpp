@@ -76,15 +76,6 @@ void setMathErrorMode(MathErrorMode mode) {
     if (mode == MathErrorMode::deferred) pendingErrors.reserve(kKeptWithoutAllocating);
 }
 
-void flushMathErrors() {
-    ErrorLine line;
-    for (const KeptError& e : pendingErrors) {
-        formatLine(e, line);
-        std::fputs(line, stderr);
-    }
-    pendingErrors.clear();
-}
-
 std::vector<std::string> takeMathErrors() {
     std::vector<std::string> lines;
     ErrorLine line;
@@ -94,4 +85,8 @@ std::vector<std::string> takeMathErrors() {
     }
     pendingErrors.clear();
     return lines;
+}
+
+void flushMathErrors() {
+    for (const std::string& line : takeMathErrors()) std::fputs(line.c_str(), stderr);
 }

@@ -1,7 +1,6 @@
 #include "report/report_writer.h"
 
 #include <array>
-#include <cstring>
 #include <string>
 
 #include "report/number_format.h"
@@ -255,4 +254,13 @@ bool writeReport(const ChainRecords& r, const std::function<bool(std::string_vie
         if (!emit(text)) return false;
     }
     return true;
+}
+
+std::string reportText(const ChainRecords& r) {
+    std::string text;
+    writeReport(r, [&](std::string_view line) {
+        text += line;
+        return true;
+    });
+    return text;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "stages/chain_records.h"
@@ -13,3 +14,5 @@ inline constexpr int kReportLineCount = 200;
 // complete. Returns false as soon as emit refuses a line (nothing more is
 // written); true when all lines went.
 bool writeReport(const ChainRecords& r, const std::function<bool(std::string_view)>& emit);
+// The whole report as writeReport writes it.
+std::string reportText(const ChainRecords& r);

@@ -98,7 +98,8 @@ short cursesColour(int pc) { return static_cast<short>(kCursesColour[pc & 7] + (
 // default colours, is light grey on black (attribute 0x07).
 constexpr int kDefaultAttr = 0x07;
 
-// Gives back what open took before it refused the terminal.
+// Gives back the tty modes, the signal handlers and the wake-up pipe that
+// open took.
 void giveBackTerminal() {
     if (const termios* shell = shellModes()) tcsetattr(STDIN_FILENO, TCSANOW, shell);
     removeTerminalSignals();
@@ -185,9 +186,7 @@ NcursesTerminal::NcursesTerminal() {
 NcursesTerminal::~NcursesTerminal() {
     writeAll(kMouseOff);
     endwin();
-    if (const termios* shell = shellModes()) tcsetattr(STDIN_FILENO, TCSANOW, shell);
-    removeTerminalSignals();
-    closeWakePipe();
+    giveBackTerminal();
 }
 
 NcursesTerminal::Colours NcursesTerminal::setUpColours() {
