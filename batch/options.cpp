@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "tui/driver/cp866.h"
+#include "core/cp866.h"
 
 namespace {
 std::string utf8(const char* cp866Text) { return cp866::toUtf8(cp866Text); }

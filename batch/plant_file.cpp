@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "tui/driver/cp866.h"
+#include "core/cp866.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "batch/stage_list.h"
-#include "ui/numeric_field.h"
+#include "core/numeric_field.h"
+#include "stages/stage_list.h"
 
 // An input file: the stages it gives, [stage1] .. [stage7], each as the
 // texts of its input fields in code page 866 exactly as if typed (a field the

@@ -4,10 +4,10 @@
 #include "batch/report_file.h"
 #include "batch/results_text.h"
 #include "core/checked_pow.h"
+#include "core/cp866.h"
 #include "core/fp_env.h"
+#include "core/numeric_field.h"
 #include "report/report_writer.h"
-#include "tui/driver/cp866.h"
-#include "ui/numeric_field.h"
 
 namespace {
 

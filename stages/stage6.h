@@ -2,9 +2,9 @@
 
 // Stage 6: film and overall heat-transfer coefficients.
 
+#include "core/cp866.h"
 #include "stages/stage.h"
 #include "stages/stage5.h"
-#include "tui/driver/cp866.h"
 
 struct Stage6Input {
     double secondaryVaporDensity[3];     // kg/m3
@@ -62,6 +62,11 @@ Stage6Status calculateStage6(const Stage3Input& stage3, const Stage4Result& stag
                              const Stage5Input& stage5, const Stage6Input& in, Stage6Result& out);
 
 struct Stage6 {
+    // Its own records in the chain (stages/chain_records.h).
+    struct Own {
+        Stage6Input stage6Input;
+        Stage6Result stage6Result;
+    };
     struct Model {
         Stage1Data stage1;
         Stage2Input stage2Input;

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "tui/commands.h"
+#include "core/commands.h"
+#include "core/geometry.h"
 #include "tui/driver/event.h"
-#include "tui/driver/geometry.h"
 #include "tui/driver/screen_buffer.h"
 #include "tui/object.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "tui/driver/cp866.h"
+#include "core/cp866.h"
 
 VtScreen::VtScreen(int width, int height) : width_(0), height_(0) { resize(width, height); }
 

@@ -10,9 +10,9 @@
 #include "batch/plant_file.h"
 #include "batch/plant_template.h"
 #include "batch/run_batch.h"
+#include "core/cp866.h"
 #include "core/fp_env.h"
 #include "support/temp_dir.h"
-#include "tui/driver/cp866.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/cp866.h"
 #include "tui/dialog.h"
-#include "tui/driver/cp866.h"
 #include "tui/driver/memory_terminal.h"
 #include "tui/program.h"
 

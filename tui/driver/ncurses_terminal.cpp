@@ -17,7 +17,7 @@
 #include <cwchar>
 #include <vector>
 
-#include "tui/driver/cp866.h"
+#include "core/cp866.h"
 #include "tui/driver/input_decoder.h"
 #include "tui/driver/locale.h"
 #include "tui/driver/terminal_signals.h"

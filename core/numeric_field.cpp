@@ -1,4 +1,4 @@
-#include "ui/numeric_field.h"
+#include "core/numeric_field.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <utility>
 
-#include "tui/driver/cp866.h"
+#include "core/cp866.h"
 
 bool parseFieldText(const char* text, double& value) {
     char* end = nullptr;

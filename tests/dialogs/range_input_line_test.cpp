@@ -1,4 +1,4 @@
-#include "ui/range_input_line.h"
+#include "dialogs/range_input_line.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 
 #include "core/commands.h"
 #include "core/fp_env.h"
+#include "core/numeric_field.h"
 #include "support/app_fixture.h"
 #include "tui/driver/locale.h"
-#include "ui/numeric_field.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/dialog_items.h"
 #include "tui/dialog.h"
-#include "ui/dialog_items.h"
 
 // Inserts the items in table order: a field, then its linked label (a field
 // without a text has none).

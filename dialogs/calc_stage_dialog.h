@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/dialog_items.h"
 #include "core/outcome.h"
-#include "ui/dialog_items.h"
-#include "ui/stage_dialog.h"
+#include "dialogs/stage_dialog.h"
 
 // The input dialog of stages 2 to 7. "Задано" transfers the fields into the
 // input record, checks them, runs the calculation and shows its results in a

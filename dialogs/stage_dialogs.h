@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <new>
 
+#include "dialogs/calc_stage_dialog.h"
+#include "dialogs/dialog_builder.h"
+#include "dialogs/stage1_dialog.h"
 #include "stages/chain_records.h"
-#include "ui/calc_stage_dialog.h"
-#include "ui/dialog_builder.h"
 
 // The stage input dialogs: views over the stage models of stages/stage.h.
 
@@ -13,7 +13,7 @@
 // gives zeros.
 ChainRecords ownRecords(const StageDialogs& stageDialogs);
 
-// The input dialog of stages 2 to 7 over the stage's model, which it embeds
+// The input dialog of stages 2 on over the stage's model, which it embeds
 // after the dialog part. "Задано" runs the protocol of TCalcStageDialog.
 template <class Stage>
 class TStageDialogOf final : public TCalcStageDialog, public Stage::Model {
@@ -36,34 +36,36 @@ protected:
     Outcome calculate() override { return runCalculation<Stage>(*this); }
 };
 
-using TStage2Dialog = TStageDialogOf<Stage2>;
-using TStage3Dialog = TStageDialogOf<Stage3>;
-using TStage4Dialog = TStageDialogOf<Stage4>;
-using TStage5Dialog = TStageDialogOf<Stage5>;
-using TStage6Dialog = TStageDialogOf<Stage6>;
-using TStage7Dialog = TStageDialogOf<Stage7>;
-
-// Set once a press of "Задано" has passed the input checks; "Продолж" is
-// refused until then.
-extern std::int16_t stage1Calculated;
-
-// The material balance: its results show in its own display-only fields, and
-// "Продолж" continues the chain.
-class TStage1Dialog final : public TStageDialog, public Stage1::Model {
-public:
-    TStage1Dialog();
-
-    void handleEvent(TEvent& event) override;
+// The input dialog class of a stage: stage 1 has one of its own.
+template <class Stage>
+struct StageDialogClass {
+    using type = TStageDialogOf<Stage>;
 };
+template <>
+struct StageDialogClass<Stage1> {
+    using type = TStage1Dialog;
+};
+template <class Stage>
+using StageDialogOf = typename StageDialogClass<Stage>::type;
 
 // The builder of a stage's input dialog: constructs it, inserts the controls
-// of Stage::inputLayout and sets the initial focus. Null if it cannot be
-// allocated.
-template <class Stage, class Dialog = TStageDialogOf<Stage>, class... Args>
-Dialog* buildStageDialog(Args... args) {
-    auto* d = new (std::nothrow) Dialog(args...);
+// of Stage::inputLayout and sets the initial focus. A stage that takes over
+// from earlier stages receives the application's array, the others none.
+// Null if it cannot be allocated.
+template <class Stage>
+StageDialogOf<Stage>* buildStageDialog(StageDialogs& stageDialogs) {
+    using Dialog = StageDialogOf<Stage>;
+    Dialog* d = nullptr;
+    if constexpr (std::is_constructible_v<Dialog, StageDialogs*>)
+        d = new (std::nothrow) Dialog(takesOver<Stage> ? &stageDialogs : nullptr);
+    else
+        d = new (std::nothrow) Dialog();
     if (!d) return nullptr;
     insertItems(*d, Stage::inputLayout.items);
     d->selectNext(false);
     return d;
 }
+
+// A new dialog of the stage with this index (0 for stage 1), or null for an
+// index that is no stage's.
+TStageDialog* createStageDialog(int index, StageDialogs& stageDialogs);

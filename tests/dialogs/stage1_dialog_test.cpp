@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "stages/stage_dialogs.h"
+#include "dialogs/stage_dialogs.h"
 #include "support/app_fixture.h"
 #include "tui/input_line.h"
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "tui/driver/geometry.h"
+#include "core/geometry.h"
 
 // One control of a stage dialog as its table gives it. Builders insert the
 // items in table order; a field is followed at once by its linked label.

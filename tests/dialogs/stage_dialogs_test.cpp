@@ -1,4 +1,4 @@
-#include "stages/stage_dialogs.h"
+#include "dialogs/stage_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dialog_builder.h"
+#include "dialogs/range_input_line.h"
 #include "support/app_fixture.h"
 #include "tui/button.h"
-#include "ui/dialog_builder.h"
-#include "ui/range_input_line.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ const std::vector<Example> kExamples = {
       {38, 11, "29"},
       {38, 12, "29"}},
      [](StageDialogs& d) {
-         auto& s = at<TStage2Dialog>(d, 2);
+         auto& s = at<StageDialogOf<Stage2>>(d, 2);
          EXPECT_EQ(s.input.normalDepression[2], 5);
          EXPECT_EQ(s.result.hydraulicLossSum, 3);
          EXPECT_EQ(s.result.steamTemp[2], 85);
@@ -126,7 +126,7 @@ const std::vector<Example> kExamples = {
      }},
     {3,
      [](StageDialogs& d) {
-         auto& s2 = at<TStage2Dialog>(d, 2);
+         auto& s2 = at<StageDialogOf<Stage2>>(d, 2);
          const double depression[3] = {1, 2, 0};
          for (int k = 0; k < 3; ++k) {
              s2.input.normalDepression[k] = depression[k];
@@ -147,7 +147,7 @@ const std::vector<Example> kExamples = {
       {12, 13, "0"},
       {38, 15, "2.99189"}},
      [](StageDialogs& d) {
-         auto& s = at<TStage3Dialog>(d, 3);
+         auto& s = at<StageDialogOf<Stage3>>(d, 3);
          EXPECT_EQ(s.input.tubeLength, 4);
          EXPECT_NEAR(s.result.tempDepression[0], 0.997296, 1e-6);
          EXPECT_NEAR(s.result.optimalFillHeight[0], 2.16, 1e-12);
@@ -156,8 +156,8 @@ const std::vector<Example> kExamples = {
      }},
     {4,
      [](StageDialogs& d) {
-         auto& s2 = at<TStage2Dialog>(d, 2);
-         auto& s3 = at<TStage3Dialog>(d, 3);
+         auto& s2 = at<StageDialogOf<Stage2>>(d, 2);
+         auto& s3 = at<StageDialogOf<Stage3>>(d, 3);
          s2.input.heatingSteamTemp = 150;
          s2.input.condenserVaporTemp = 50;
          s2.result.hydraulicLossSum = 3;
@@ -191,7 +191,7 @@ const std::vector<Example> kExamples = {
       {62, 12, "31.5789"},
       {49, 14, "75"}},
      [](StageDialogs& d) {
-         auto& s = at<TStage4Dialog>(d, 4);
+         auto& s = at<StageDialogOf<Stage4>>(d, 4);
          EXPECT_EQ(s.input.heatTransferCoeff[2], 1000);
          EXPECT_EQ(s.result.hydrostaticDepression[2], 6);
          EXPECT_NEAR(s.result.usefulTempDiff[0], 75 / 3.8, 1e-12);
@@ -207,7 +207,7 @@ const std::vector<Example> kExamples = {
          s1.effectConc[0] = 13.3333;
          s1.effectConc[1] = 20;
          s1.effectConc[2] = 40;
-         auto& s4 = at<TStage4Dialog>(d, 4);
+         auto& s4 = at<StageDialogOf<Stage4>>(d, 4);
          const double t[3] = {140, 115, 70};
          for (int k = 0; k < 3; ++k) s4.result.surfaceBoilingTemp[k] = t[k];
      },
@@ -226,7 +226,7 @@ const std::vector<Example> kExamples = {
       {59, 6, "19.3135"},
       {59, 7, "40"}},
      [](StageDialogs& d) {
-         auto& s = at<TStage5Dialog>(d, 5);
+         auto& s = at<StageDialogOf<Stage5>>(d, 5);
          EXPECT_EQ(s.input.heatLossFactor, 1.03);
          EXPECT_NEAR(s.result.heatingSteamFlow, 2387.28, 0.005);
          EXPECT_NEAR(s.result.effectEvaporation[0] + s.result.effectEvaporation[1] +
@@ -236,9 +236,9 @@ const std::vector<Example> kExamples = {
      }},
     {6,
      [](StageDialogs& d) {
-         auto& s3 = at<TStage3Dialog>(d, 3);
-         auto& s4 = at<TStage4Dialog>(d, 4);
-         auto& s5 = at<TStage5Dialog>(d, 5);
+         auto& s3 = at<StageDialogOf<Stage3>>(d, 3);
+         auto& s4 = at<StageDialogOf<Stage4>>(d, 4);
+         auto& s5 = at<StageDialogOf<Stage5>>(d, 5);
          s3.input.tubeLength = 4;
          for (int k = 0; k < 3; ++k) {
              s3.input.solutionDensity[k] = 1200;
@@ -267,7 +267,7 @@ const std::vector<Example> kExamples = {
       {29, 17, "1374.89"},
       {29, 18, "1374.89"}},
      [](StageDialogs& d) {
-         auto& s = at<TStage6Dialog>(d, 6);
+         auto& s = at<StageDialogOf<Stage6>>(d, 6);
          EXPECT_EQ(s.input.wallConductivity, 25);
          EXPECT_EQ(s.input.scaleThickness, 0.0005);
          EXPECT_NEAR(s.result.filmCoeff[2][0], 7676.15, 0.005);
@@ -276,16 +276,16 @@ const std::vector<Example> kExamples = {
      }},
     {7,
      [](StageDialogs& d) {
-         at<TStage3Dialog>(d, 3).input.tubeLength = 4;
-         auto& s4 = at<TStage4Dialog>(d, 4);
-         auto& s5 = at<TStage5Dialog>(d, 5);
+         at<StageDialogOf<Stage3>>(d, 3).input.tubeLength = 4;
+         auto& s4 = at<StageDialogOf<Stage4>>(d, 4);
+         auto& s5 = at<StageDialogOf<Stage5>>(d, 5);
          const double coeff[3] = {1500, 1000, 600}, load[3] = {1000000, 900000, 800000};
          for (int k = 0; k < 3; ++k) {
              s4.input.heatTransferCoeff[k] = coeff[k];
              s5.result.heatLoad[k] = load[k];
          }
          s4.result.usefulTempDiffSum = 50;
-         at<TStage6Dialog>(d, 6).input.wallThickness = 0.002;
+         at<StageDialogOf<Stage6>>(d, 6).input.wallThickness = 0.002;
      },
      {"0.038"},
      "Расчет 7",
@@ -299,7 +299,7 @@ const std::vector<Example> kExamples = {
       {55, 14, "50"},
       {55, 16, "135.819"}},
      [](StageDialogs& d) {
-         auto& s = at<TStage7Dialog>(d, 7);
+         auto& s = at<StageDialogOf<Stage7>>(d, 7);
          EXPECT_EQ(s.input.tubeOuterDiameter, 0.038);
          EXPECT_NEAR(s.result.tubeCount, 135.818659, 1e-6) << "kept with its fraction";
          EXPECT_NEAR(s.result.usefulTempDiff[2], 22.988506, 1e-6);
@@ -364,16 +364,16 @@ const Failure kFailures[] = {
     {"Stage4HeatLoadZeroForEffect1", 4, 3, "0", nullptr, nullptr, kFpMessage},
     {"Stage5LossFactorZero", 5, 17, "0", nullptr, nullptr, kFpMessage},
     {"Stage6SteamAt185", 6, -1, nullptr,
-     [](StageDialogs& d) { at<TStage4Dialog>(d, 4).result.steamTemp[0] = 185; },
-     [](StageDialogs& d) { at<TStage6Dialog>(d, 6).stage4Result.steamTemp[0] = 130; },
+     [](StageDialogs& d) { at<StageDialogOf<Stage4>>(d, 4).result.steamTemp[0] = 185; },
+     [](StageDialogs& d) { at<StageDialogOf<Stage6>>(d, 6).stage4Result.steamTemp[0] = 130; },
      kRangeMessage},
     {"Stage6SteamAt95", 6, -1, nullptr,
-     [](StageDialogs& d) { at<TStage4Dialog>(d, 4).result.steamTemp[2] = 95; },
-     [](StageDialogs& d) { at<TStage6Dialog>(d, 6).stage4Result.steamTemp[2] = 130; },
+     [](StageDialogs& d) { at<StageDialogOf<Stage4>>(d, 4).result.steamTemp[2] = 95; },
+     [](StageDialogs& d) { at<StageDialogOf<Stage6>>(d, 6).stage4Result.steamTemp[2] = 130; },
      kRangeMessage},
     {"Stage6UsefulDifferenceZero", 6, -1, nullptr,
-     [](StageDialogs& d) { at<TStage4Dialog>(d, 4).result.usefulTempDiff[1] = 0; },
-     [](StageDialogs& d) { at<TStage6Dialog>(d, 6).stage4Result.usefulTempDiff[1] = 20; },
+     [](StageDialogs& d) { at<StageDialogOf<Stage4>>(d, 4).result.usefulTempDiff[1] = 0; },
+     [](StageDialogs& d) { at<StageDialogOf<Stage6>>(d, 6).stage4Result.usefulTempDiff[1] = 20; },
      kFpMessage},
     {"Stage7DiameterTwiceTheWall", 7, 0, "0.004", nullptr, nullptr, kFpMessage},
 };
@@ -452,7 +452,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, StageHelpTest,
 
 TEST_F(StageDialogsTest, Stage7InputDialogHasNoHelpButton) {
     std::vector<std::string> buttons;
-    for (TView* v : at<TStage7Dialog>(app->stageDialogs, 7).subViews())
+    for (TView* v : at<StageDialogOf<Stage7>>(app->stageDialogs, 7).subViews())
         if (dynamic_cast<TButton*>(v)) buttons.push_back(buttonTitle(v));
     EXPECT_EQ(buttons, (std::vector<std::string>{"Задано", "Отказ"}));
 }
@@ -467,7 +467,7 @@ TEST_F(StageDialogsTest, CancelInStage4ResultsEndsTheChain) {
     EXPECT_EQ(term.fallbackCount(), 0) << "the click closed both dialogs";
     EXPECT_EQ(app->stageDialogs[4], nullptr) << "stage 5 was not started";
     EXPECT_EQ(stageContinue, 0);
-    EXPECT_NEAR(at<TStage4Dialog>(app->stageDialogs, 4).result.usefulTempDiffSum, 75, 1e-12)
+    EXPECT_NEAR(at<StageDialogOf<Stage4>>(app->stageDialogs, 4).result.usefulTempDiffSum, 75, 1e-12)
         << "the results stay in the record";
 }
 

@@ -3,12 +3,13 @@
 #include <array>
 #include <cstdint>
 
+#include "stages/stage_list.h"
 #include "tui/dialog.h"
 
 class TStageDialog;
-// The application's seven stage input dialogs, index 0 for stage 1; null
+// The application's stage input dialogs, index 0 for stage 1; null
 // until a stage is first run.
-using StageDialogs = std::array<TStageDialog*, 7>;
+using StageDialogs = std::array<TStageDialog*, kStageCount>;
 
 // Set by the user's "continue" in a stage; lets the stage chain go on.
 extern std::int16_t stageContinue;

@@ -1,4 +1,4 @@
-#include "ui/stage_dialog.h"
+#include "dialogs/stage_dialog.h"
 
 std::int16_t stageContinue = 0;
 

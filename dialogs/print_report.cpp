@@ -1,8 +1,8 @@
-#include "report/print_report.h"
+#include "dialogs/print_report.h"
 
+#include "core/cp866.h"
 #include "report/printer_file.h"
 #include "report/report_writer.h"
-#include "tui/driver/cp866.h"
 #include "tui/message_box.h"
 
 namespace {

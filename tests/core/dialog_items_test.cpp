@@ -1,4 +1,4 @@
-#include "ui/dialog_items.h"
+#include "core/dialog_items.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "ui/dialog_builder.h"
+#include "dialogs/dialog_builder.h"
 
 #include <new>
 
+#include "dialogs/range_input_line.h"
 #include "tui/button.h"
 #include "tui/label.h"
 #include "tui/static_text.h"
-#include "ui/range_input_line.h"
 
 void insertItems(TGroup& dialog, std::span<const DialogItem> items) {
     for (const DialogItem& it : items) {

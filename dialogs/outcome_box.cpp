@@ -1,4 +1,4 @@
-#include "ui/outcome_box.h"
+#include "dialogs/outcome_box.h"
 
 #include "tui/message_box.h"
 

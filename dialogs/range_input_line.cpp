@@ -1,11 +1,11 @@
-#include "ui/range_input_line.h"
+#include "dialogs/range_input_line.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "core/commands.h"
-#include "ui/numeric_field.h"
-#include "ui/outcome_box.h"
+#include "core/numeric_field.h"
+#include "dialogs/outcome_box.h"
 
 namespace {
 constexpr int kFieldLength = 20;  // 19 characters and the terminator

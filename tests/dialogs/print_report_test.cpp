@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "stages/stage_dialogs.h"
+#include "dialogs/stage_dialogs.h"
 #include "support/app_fixture.h"
 
 namespace {
@@ -82,11 +82,11 @@ TEST_F(PrintReportTest, FreshProgramPrintsZerosAfterThePrompt) {
 }
 
 TEST_F(PrintReportTest, EachValueComesFromItsOwnStageNotFromASnapshot) {
-    static_cast<TStage2Dialog&>(createStage(1)).input.normalDepression[0] = 2.5;
-    auto& s3 = static_cast<TStage3Dialog&>(createStage(2));
+    static_cast<StageDialogOf<Stage2>&>(createStage(1)).input.normalDepression[0] = 2.5;
+    auto& s3 = static_cast<StageDialogOf<Stage3>&>(createStage(2));
     s3.input.solutionDensity[0] = 1180;
     s3.stage2Input.normalDepression[0] = 99;  // a stale snapshot
-    auto& s6 = static_cast<TStage6Dialog&>(createStage(5));
+    auto& s6 = static_cast<StageDialogOf<Stage6>&>(createStage(5));
     s6.stage3Input.solutionDensity[0] = 77;
     s6.input.wallConductivity = 46.5;
     s6.input.scaleConductivity = 2;

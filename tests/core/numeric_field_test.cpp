@@ -1,11 +1,11 @@
-#include "ui/numeric_field.h"
+#include "core/numeric_field.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "tui/driver/cp866.h"
+#include "core/cp866.h"
 
 namespace {
 

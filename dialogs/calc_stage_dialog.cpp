@@ -1,9 +1,9 @@
-#include "ui/calc_stage_dialog.h"
+#include "dialogs/calc_stage_dialog.h"
 
 #include "core/commands.h"
+#include "dialogs/dialog_builder.h"
+#include "dialogs/outcome_box.h"
 #include "tui/program.h"
-#include "ui/dialog_builder.h"
-#include "ui/outcome_box.h"
 
 TCalcStageDialog::TCalcStageDialog(const DialogLayout& input, const DialogLayout& results,
                                    bool namesSelf)

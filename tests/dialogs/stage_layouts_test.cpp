@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "stages/stage_dialogs.h"
+#include "dialogs/stage_dialogs.h"
 #include "support/app_fixture.h"
 
 // The layout tables of every stage dialog: each field's key names the record

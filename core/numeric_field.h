@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/dialog_items.h"
 #include "core/outcome.h"
-#include "ui/dialog_items.h"
 
 // The rules of the numeric field, without a view: TRangeInputLine and a
 // front end without a screen use the same ones.

@@ -1,4 +1,4 @@
-#include "tui/driver/cp866.h"
+#include "core/cp866.h"
 
 namespace cp866 {
 
