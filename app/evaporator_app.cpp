@@ -30,17 +30,16 @@ struct StageMenuEntry {
     std::uint16_t keyCode;
 };
 
+const char* const kStageMenuName = "Расчет ~"_cp;
+
 const StageMenuEntry& stageMenuEntry(int n) {
-    static const auto entries = [] {
-        std::array<StageMenuEntry, kStageCount> all;
-        for (int i = 1; i <= kStageCount; ++i) {
-            const std::string digit = std::to_string(i);
-            all[static_cast<std::size_t>(i - 1)] = {"Расчет ~"_cp + digit + "~", "Alt-" + digit,
-                                                    altCodeOf(digit.back())};
-        }
-        return all;
-    }();
-    return entries[static_cast<std::size_t>(n - 1)];
+    static std::array<StageMenuEntry, kStageCount> entries;
+    StageMenuEntry& e = entries[static_cast<std::size_t>(n - 1)];
+    if (e.name.empty()) {
+        const std::string digit = std::to_string(n);
+        e = {kStageMenuName + digit + "~", "Alt-" + digit, altCodeOf(digit.back())};
+    }
+    return e;
 }
 
 // The stages are listed in two groups, a separator before this one.

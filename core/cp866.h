@@ -11,6 +11,18 @@
 
 namespace cp866 {
 
+// The box-drawing and block bytes the framework draws with.
+namespace box {
+inline constexpr std::uint8_t horizontal = 0xC4, vertical = 0xB3;
+inline constexpr std::uint8_t topLeft = 0xDA, topRight = 0xBF, bottomLeft = 0xC0,
+                              bottomRight = 0xD9;
+inline constexpr std::uint8_t teeRight = 0xC3, teeLeft = 0xB4;  // a separator's ends
+inline constexpr std::uint8_t doubleHorizontal = 0xCD, doubleVertical = 0xBA;
+inline constexpr std::uint8_t doubleTopLeft = 0xC9, doubleTopRight = 0xBB, doubleBottomLeft = 0xC8,
+                              doubleBottomRight = 0xBC;
+inline constexpr std::uint8_t lowerHalf = 0xDC, fullBlock = 0xDB, upperHalf = 0xDF;
+}  // namespace box
+
 // What each byte shows on the screen. Bytes below 0x20 and 0x7F show the
 // classic PC glyphs (the input line's scroll marks are 0x10 and 0x11).
 inline constexpr std::array<char32_t, 256> kGlyphs = [] {

@@ -27,8 +27,6 @@ struct TRect {
     constexpr bool contains(TPoint p) const {
         return p.x >= a.x && p.x < b.x && p.y >= a.y && p.y < b.y;
     }
-    constexpr TRect moved(int dx, int dy) const { return {a.x + dx, a.y + dy, b.x + dx, b.y + dy}; }
-    constexpr TRect grown(int dx, int dy) const { return {a.x - dx, a.y - dy, b.x + dx, b.y + dy}; }
     constexpr TRect intersection(const TRect& r) const {
         return {std::max(a.x, r.a.x), std::max(a.y, r.a.y), std::min(b.x, r.b.x),
                 std::min(b.y, r.b.y)};

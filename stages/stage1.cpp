@@ -10,7 +10,7 @@
 
 namespace {
 // A horizontal rule of 78 characters, wider than its view.
-const std::string kRule(78, '\xC4');
+const std::string kRule(78, static_cast<char>(cp866::box::horizontal));
 
 const DialogItem kItems[] = {
     textField("fullName", {20, 2, 50, 3}, {1, 2, 19, 3}, "Фамилия, инициалы"_cp, 100),

@@ -49,8 +49,7 @@ double lookupCondensationFactor(double t);
 // Bounds of the film-temperature search of one effect. A search that ends
 // within three halvings of the step (passes of 0.1, 0.05, 0.025 and 0.0125)
 // makes at most 150 trials per degree of useful difference, 14,998 at 100
-// deg, so every such search up to 100 deg runs unbounded. At about 40 ns a
-// trial, three effects at the bound cost about 2 ms. A search that would need
+// deg, so every such search up to 100 deg runs unbounded. A search that would need
 // more trials, or a step below the smallest one (useful difference of 0 or
 // less, not a number, or below about 1e-9), fails.
 inline constexpr long stage6MaxTrials = 15000;
