@@ -89,8 +89,8 @@ TEST_F(ChainTest, ContinueInStage7EndsTheChain) {
     app->runStages(6);
     EXPECT_EQ(titles().size(), 2u);
     EXPECT_EQ(term.fallbackCount(), 0);
-    EXPECT_NEAR(static_cast<StageDialogOf<Stage7>*>(app->stageDialogs[6])->result.tubeCount, 135.818659,
-                1e-6);
+    EXPECT_NEAR(static_cast<StageDialogOf<Stage7>*>(app->stageDialogs[6])->result.tubeCount,
+                135.818659, 1e-6);
     EXPECT_EQ(stageContinue, 0);
 }
 
