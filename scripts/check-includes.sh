@@ -8,6 +8,7 @@ declare -A allowed=(
     [tui/driver]="tui/driver"
     [tui]="tui"
     [core]="core tui/driver"
+    [steam]="steam"
     [ui]="ui core tui"
     [stages]="stages ui core tui"
     [report]="report stages ui core tui"
