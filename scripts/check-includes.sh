@@ -37,7 +37,7 @@ picture() {
     echo '```'
     for ((i = ${#order[@]} - 1; i >= 0; --i)); do
         f=${order[$i]}
-        printf '%-12s %-6s uses %s\n' "$f/" "${kind[$f]}" "${uses[$f]:--}"
+        printf '%-12s %-6s uses %s\n' "$f/" "${kind[$f]}" "${uses[$f]:-nothing}"
     done
     echo '```'
 }
