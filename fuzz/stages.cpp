@@ -66,6 +66,12 @@ private:
     bool gentle;
 };
 
+void checkMathErrors() {
+    for (const std::string& line : takeMathErrors())
+        FUZZ_CHECK(line == "pow: DOMAIN error\n" || line == "pow: OVERFLOW error\n" ||
+                   line == "pow: UNDERFLOW error\n");
+}
+
 // A stage's model: its snapshots taken over from records, its own input
 // and result filled from the bytes.
 template <class Stage>
@@ -78,7 +84,7 @@ typename Stage::Model modelOf(const ChainRecords& records, Filler& filler) {
     return m;
 }
 
-// Runs stage n on a model filled from the bytes, twice.
+// Runs the stage on a model filled from the bytes, twice.
 template <class Stage>
 void fuzzStage(const ChainRecords& records, Filler& filler) {
     auto first = modelOf<Stage>(records, filler);
@@ -94,12 +100,6 @@ void fuzzStage(const ChainRecords& records, Filler& filler) {
     // A refused stage leaves its records alone.
     if (o.kind == Outcome::Kind::warning && o.message == stage6RangeMessage)
         FUZZ_CHECK(std::memcmp(&first, &before, sizeof first) == 0);
-}
-
-void checkMathErrors() {
-    for (const std::string& line : takeMathErrors())
-        FUZZ_CHECK(line == "pow: DOMAIN error\n" || line == "pow: OVERFLOW error\n" ||
-                   line == "pow: UNDERFLOW error\n");
 }
 
 }  // namespace
