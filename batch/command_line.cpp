@@ -6,6 +6,7 @@
 #include "batch/options.h"
 #include "batch/plant_template.h"
 #include "batch/run_batch.h"
+#include "batch/steam_table.h"
 
 #ifndef EVAP_VERSION
 #define EVAP_VERSION "0"
@@ -28,6 +29,15 @@ int runCommandLine(int argc, const char* const* argv) {
         case Options::Mode::writeTemplate:
             std::fputs(plantTemplate().c_str(), stdout);
             return kBatchOk;
+        case Options::Mode::steam: {
+            std::string table;
+            if (!steamTable(options.steamPoints, table, error)) {
+                std::fprintf(stderr, "evaporator: %s\n", error.c_str());
+                return kBatchBadInput;
+            }
+            std::fputs(table.c_str(), stdout);
+            return kBatchOk;
+        }
         case Options::Mode::batch:
             break;
     }

@@ -26,6 +26,9 @@ std::string usageText() {
         "                               расчет по исходному файлу: отчет в PRN или в ОТЧЕТ\n"
         "                               (- = стандартный вывод, тогда результаты не\n"
         "                               выводятся), --utf8: отчет в UTF-8, а не в cp866\n"
+        "  evaporator --steam t=T|p=P|t=ОТ:ДО:ШАГ|p=ОТ:ДО:ШАГ\n"
+        "                               свойства воды и пара на линии насыщения\n"
+        "                               (IAPWS-IF97): t в С, p в кгс/см2 (абс.)\n"
         "  evaporator --help            эта справка\n"
         "  evaporator --version         название и версия программы\n"
         "Коды завершения: 0 - расчет выполнен, 1 - расчет отказал, 2 - ошибка в файле\n"
@@ -49,7 +52,7 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             arg = arg.substr(0, eq);
             hasValue = true;
         }
-        const bool takesValue = arg == "--batch" || arg == "--report";
+        const bool takesValue = arg == "--batch" || arg == "--report" || arg == "--steam";
         if (takesValue && !hasValue) {
             if (i + 1 == argc) return fail(error, "Не задано значение параметра"_cp, arg);
             value = argv[++i];
@@ -65,6 +68,9 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
         } else if (arg == "--batch") {
             if (!setMode(Options::Mode::batch, arg)) return false;
             options.inputFile = value;
+        } else if (arg == "--steam") {
+            if (!setMode(Options::Mode::steam, arg)) return false;
+            options.steamPoints = value;
         } else if (arg == "--report") {
             if (reportGiven) return fail(error, "Лишний параметр"_cp, arg);
             options.reportFile = value;

@@ -5,11 +5,12 @@
 // What the command line asks for. No arguments at all is the interactive
 // program, which main starts itself.
 struct Options {
-    enum class Mode { help, version, writeTemplate, batch };
+    enum class Mode { help, version, writeTemplate, batch, steam };
     Mode mode = Mode::help;
     std::string inputFile;    // --batch
     std::string reportFile;   // --report; "-" is standard output
     bool utf8Report = false;  // --utf8
+    std::string steamPoints;  // --steam: t=..., p=... or a range
 };
 
 // Parses the arguments after the program name. On failure returns false and
