@@ -10,6 +10,10 @@ struct Options {
     std::string inputFile;    // --batch
     std::string reportFile;   // --report; "-" is standard output
     bool utf8Report = false;  // --utf8
+    bool iterate = false;     // --iterate
+    double tolerance = 0.02;  // --tolerance, given in percent; a fraction
+    int maxPasses = 20;       // --max-passes
+    std::string plantFile;    // --write-plant; "-" is standard output, empty: not written
 };
 
 // Parses the arguments after the program name. On failure returns false and

@@ -10,6 +10,7 @@
 #include "batch/plant_file.h"
 #include "batch/plant_template.h"
 #include "batch/run_batch.h"
+#include "batch/run_chain.h"
 #include "core/fp_env.h"
 #include "support/temp_dir.h"
 #include "tui/driver/cp866.h"
@@ -137,11 +138,12 @@ TEST_F(BatchFilesTest, FilesRunThroughAndShowTheirFigures) {
 
 TEST_F(BatchFilesTest, TheTemplatePlantIsPhysicallySensible) {
     PlantFile plant;
-    std::string error, results, message;
+    std::string error;
     ASSERT_TRUE(parsePlantText(plantTemplate(), "template", plant, error)) << error;
     for (const auto& stage : plant.stages) EXPECT_TRUE(stage.has_value());
     ChainRecords c{};
-    ASSERT_EQ(runChain(plant, c, results, message), 0) << cp866::toUtf8(message);
+    const ChainRun run = runChain(plant, c);
+    ASSERT_TRUE(run.ok()) << cp866::toUtf8(run.message);
     double conc = c.stage1.initialConc;
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
@@ -176,6 +178,7 @@ TEST_F(BatchFilesTest, EachKindOfBadInputHasItsStatusAndMessageAndWritesNothing)
         "[stage2]\nheatingSteamTemp = 150\ncondenserVaporTemp = 50\n"
         "hydraulicLoss = [1, 1, 1]\n";
     const std::string notGiven = "Не задано или не верно введено значение";
+    const std::string concs = "initialConc = 10\nfinalConc = 40\n";
     const BadFile cases[] = {
         {"syntax error", "[stage2]\nheatingSteamTemp = 150 C\ncondenserVaporTemp = 50\n", 2,
          "plant.toml:2:24: "},
@@ -208,15 +211,24 @@ TEST_F(BatchFilesTest, EachKindOfBadInputHasItsStatusAndMessageAndWritesNothing)
         {"character without a code page 866 byte", "[stage1]\ngroup = 'ХТ€31'\n", 2,
          "plant.toml:2: [stage1] group: символ, которого нет в кодовой странице 866"},
         {"text after the number", stage2 + "normalDepression = [2, '3a', 5]\n", 1,
-         "Расчет 2: " + notGiven},
-        {"decimal comma", stage2 + "normalDepression = [2, '1,5', 5]\n", 1,
-         "Расчет 2: " + notGiven},
-        {"empty text", stage2 + "normalDepression = [2, '', 5]\n", 1, "Расчет 2: " + notGiven},
-        {"missing field", stage2, 1, "Расчет 2: " + notGiven},
+         "Расчет 2: plant.toml:5: normalDepression = \"3a\" (корпус 2): " + notGiven},
+        {"decimal comma", "[stage1]\nfullName = 'Иванов'\ngroup = 'ХТ-31'\nfeedRate = '1,5'\n" + concs,
+         1,
+         "Расчет 1: plant.toml:4: feedRate = \"1,5\": " + notGiven},
+        {"empty text", stage2 + "normalDepression = [2, '', 5]\n", 1,
+         "Расчет 2: plant.toml:5: normalDepression = \"\" (корпус 2): " + notGiven},
+        {"missing field", "\n" + stage2, 1,
+         "Расчет 2: plant.toml:2: [stage2] нет ключа normalDepression: " + notGiven},
         {"number above the limit", stage2 + "normalDepression = [2, 1001, 5]\n", 1,
-         "Расчет 2: Значение '1001' выходит за рамки допустимого"},
-        {"the last wrong field is named", stage2 + "normalDepression = [-1, 3, 1e4]\n", 1,
-         "Расчет 2: Значение '10000' выходит за рамки допустимого"},
+         "Расчет 2: plant.toml:5: normalDepression = \"1001\" (корпус 2): Значение '1001' "
+         "выходит за рамки допустимого"},
+        {"the last wrong field is named",
+         stage2 + "normalDepression = [\n  -1,\n  3,\n  1e4,\n]\n", 1,
+         "Расчет 2: plant.toml:8: normalDepression = \"10000\" (корпус 3): Значение '10000' "
+         "выходит за рамки допустимого"},
+        {"a typed text with quotes",
+         "[stage1]\nfullName = 'Иванов'\ngroup = 'ХТ-31'\nfeedRate = 'a\"b\\c'\n" + concs, 1,
+         "Расчет 1: plant.toml:4: feedRate = \"a\\\"b\\\\c\": " + notGiven},
         {"stage 1's own check comes first",
          "[stage1]\nfullName = 'Иванов'\nfeedRate = 'x'\ninitialConc = 40\nfinalConc = 40\n", 1,
          "Расчет 1: Конечная концентрация должна быть больше чем начальная"},
@@ -227,7 +239,7 @@ TEST_F(BatchFilesTest, EachKindOfBadInputHasItsStatusAndMessageAndWritesNothing)
          "finalConc = 40\n",
          1, "Расчет 1: Произошла ошибка в вычисляниях.\nПравильно задайте параметры."},
         {"stage 6 without its heating steam",
-         "[stage6]\nsecondaryVaporDensity = [1, 1, 1]\nspecificVaporizationHeat = [1, 1, 1]\n"
+         "[stage6]\nsecondaryVaporDensity = [1, 1, 1]\nspecificVaporizationHeat = [2e6, 2e6, 2e6]\n"
          "solutionViscosity = [1, 1, 1]\nsolutionConductivity = [1, 1, 1]\n"
          "surfaceTension = [1, 1, 1]\nscaleThickness = 1\nwallThickness = 1\n"
          "scaleConductivity = 1\nwallConductivity = 1\n",

@@ -37,7 +37,7 @@ TEST_F(InteractiveReportTest, TheTemplateTypedIntoTheDialogsPrintsTheSameReportA
 
     key(kbAlt1);
     forEachStage([&]<class Stage>(std::type_identity<Stage>, int n) {
-        typeStage<Stage>(*plant.stages[static_cast<std::size_t>(n - 1)]);
+        typeStage<Stage>(plant.stages[static_cast<std::size_t>(n - 1)]->texts());
         if (n == 1) key(kbTab);  // from "Задано" to "Продолж"
         key(kbEnter);  // "Продолж", or "Продолжение" in the results dialog
         return true;

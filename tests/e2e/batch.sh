@@ -53,12 +53,14 @@ run --batch plant.toml --report - --utf8
 expect 0 "the report on stdout"
 iconv -f CP866 -t UTF-8 PRN | cmp -s - out.txt || fail "--report - --utf8 is not the report in UTF-8"
 
-# A refused value: status 1, the stage and the message, the earlier PRN kept.
+# A refused value: status 1, the stage, the value's place and the message,
+# the earlier PRN kept.
 cp PRN earlier.prn
 sed 's/^tubeLength = 4$/tubeLength = "4 m"/' plant.toml >bad.toml
 run --batch bad.toml
 expect 1 "a refused value"
-[ "$(cat err.txt)" = "Расчет 3: Не задано или не верно введено значение" ] ||
+line=$(grep -n '^tubeLength' bad.toml | cut -d: -f1)
+[ "$(cat err.txt)" = "Расчет 3: bad.toml:$line: tubeLength = \"4 m\": Не задано или не верно введено значение" ] ||
     fail "message: $(cat err.txt)"
 cmp -s PRN earlier.prn || fail "PRN changed after a refusal"
 
