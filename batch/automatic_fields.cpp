@@ -30,11 +30,11 @@ bool checkAutomaticFields(const PlantFile& plant, bool iterate, std::string& err
             }
     }
     if (!first) return true;
-    const std::string reason =
-        isIteratedField(firstStage, first->key)
-            ? std::string("\"auto\" допустимо только вместе с --iterate"_cp)
-            : "\"auto\" допустимо только для "_cp + iteratedKeysText() + " расчета "_cp +
-                  std::to_string(kIteratedStage) + " вместе с --iterate";
+    const std::string reason = isIteratedField(firstStage, first->key)
+                                   ? std::string("\"auto\" допустимо только вместе с --iterate"_cp)
+                                   : "\"auto\" допустимо только для "_cp + iteratedKeysText() +
+                                         " расчета "_cp + std::to_string(kIteratedStage) +
+                                         " вместе с --iterate"_cp;
     error = plant.name + ":" + std::to_string(first->line) + ": [stage" +
             std::to_string(firstStage) + "] " + std::string(first->key) + ": " +
             cp866::toUtf8(reason);

@@ -56,9 +56,8 @@ std::string passTableText(const std::vector<DesignPass>& passes) {
                                               g(d.usefulTempDiff[k]),
                                               g(d.summary.surface[k])};
             if (k == 0)
-                cells.insert(cells.end(),
-                             {percent(d.summary.surfaceSpread), g(d.reportSurface),
-                              g(d.summary.heatingSteamFlow), g(d.summary.tubeCount)});
+                cells.insert(cells.end(), {percent(d.summary.surfaceSpread), g(d.reportSurface),
+                                           g(d.summary.heatingSteamFlow), g(d.summary.tubeCount)});
             out += row(cells);
         }
     }
@@ -90,6 +89,5 @@ std::string notConvergedText(const Iteration& it, double tolerance) {
         out += "проходов: "_cp + std::to_string(it.passes.size());
     return out + ", разброс поверхностей "_cp + percent(last.summary.surfaceSpread) +
            " %, поверхность расчета 7 "_cp + g(last.reportSurface) + " м2 при средней "_cp +
-           g(meanSurface(last.summary)) +
-           " м2, допуск "_cp + percent(tolerance) + " %\n";
+           g(meanSurface(last.summary)) + " м2, допуск "_cp + percent(tolerance) + " %\n";
 }

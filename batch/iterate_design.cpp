@@ -33,9 +33,8 @@ std::array<double, 3> values(const double (&v)[3]) { return {v[0], v[1], v[2]}; 
 }  // namespace
 
 bool isIteratedField(int stage, std::string_view key) {
-    return stage == kIteratedStage &&
-           std::find(std::begin(kIteratedKeys), std::end(kIteratedKeys), key) !=
-               std::end(kIteratedKeys);
+    return stage == kIteratedStage && std::find(std::begin(kIteratedKeys), std::end(kIteratedKeys),
+                                                key) != std::end(kIteratedKeys);
 }
 
 int missingPassStage(const PlantFile& plant) {

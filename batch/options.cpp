@@ -105,8 +105,7 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
         } else if (arg == "--max-passes") {
             if (!once(passesGiven, arg)) return false;
             if (!parseWhole(value, options.maxPasses) || options.maxPasses <= 0)
-                return fail(error, "Число --max-passes должно быть целым положительным:"_cp,
-                            value);
+                return fail(error, "Число --max-passes должно быть целым положительным:"_cp, value);
         } else if (arg == "--write-plant") {
             if (!once(plantGiven, arg)) return false;
             options.plantFile = value;
@@ -116,13 +115,13 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
         }
     }
     if (options.mode != Options::Mode::batch) {
-        const char* batchOnly = reportGiven           ? "--report"
-                                : options.utf8Report  ? "--utf8"
-                                : options.iterate     ? "--iterate"
-                                : toleranceGiven      ? "--tolerance"
-                                : passesGiven         ? "--max-passes"
-                                : plantGiven          ? "--write-plant"
-                                                      : nullptr;
+        const char* batchOnly = reportGiven          ? "--report"
+                                : options.utf8Report ? "--utf8"
+                                : options.iterate    ? "--iterate"
+                                : toleranceGiven     ? "--tolerance"
+                                : passesGiven        ? "--max-passes"
+                                : plantGiven         ? "--write-plant"
+                                                     : nullptr;
         if (batchOnly)
             return fail(error, "Параметр действует только вместе с --batch:"_cp, batchOnly);
     }

@@ -10,9 +10,9 @@
 // it and where that text came from. A driver may type into the field (replace
 // its text) before the stage runs; the origin stays.
 struct PlantField {
-    std::string text;        // as typed, code page 866; empty when not given
-    std::string_view key;    // the input record's member (the layout's key)
-    int element = 0;         // within the member: the effect's index for a per-effect field
+    std::string text;      // as typed, code page 866; empty when not given
+    std::string_view key;  // the input record's member (the layout's key)
+    int element = 0;       // within the member: the effect's index for a per-effect field
     DialogItem::Kind kind = DialogItem::Kind::numericField;
     int line = 0;            // of its value in the file; 0 when the file does not give it
     bool automatic = false;  // given as "auto": a driver types its text

@@ -67,8 +67,8 @@ std::string resultsOf(const Iteration& it, bool iterate) {
     return out;
 }
 
-bool writeFile(const std::string& path, const std::string& bytes, const char* what,
-               std::FILE* out, std::FILE* err) {
+bool writeFile(const std::string& path, const std::string& bytes, const char* what, std::FILE* out,
+               std::FILE* err) {
     std::string reason;
     if (writeReportFile(path, bytes, out, reason)) return true;
     print(err, cp866::toUtf8(what) + path + ": " + reason + '\n');
@@ -95,8 +95,8 @@ int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
     std::fflush(out);
     const std::optional<double> firstPassTolerance =
         options.iterate ? std::nullopt : std::optional<double>(options.tolerance);
-    for (const std::string& w :
-         designWarnings(plant, it.passes.empty() ? nullptr : &it.passes.front(), firstPassTolerance))
+    for (const std::string& w : designWarnings(
+             plant, it.passes.empty() ? nullptr : &it.passes.front(), firstPassTolerance))
         print(err, cp866::toUtf8(w));
     int status = kBatchOk;
     if (it.end == IterationEnd::refused) {
@@ -107,8 +107,8 @@ int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
         status = kBatchNotConverged;
     }
     if (!options.plantFile.empty() &&
-        !writeFile(options.plantFile, plantText(it.plant), "Исходные данные не записаны в "_cp,
-                   out, err) &&
+        !writeFile(options.plantFile, plantText(it.plant), "Исходные данные не записаны в "_cp, out,
+                   err) &&
         status == kBatchOk)
         status = kBatchReportFailed;
     if (status != kBatchOk) return status;

@@ -7,7 +7,7 @@
 
 // What a run of the chain ended in.
 struct ChainRun {
-    int refusedStage = 0;   // the stage whose check or calculation refused; 0: every stage given ran
+    int refusedStage = 0;  // the stage whose check or calculation refused; 0: every stage given ran
     int refusedField = -1;  // the index in that stage's fields of the field whose text its check
                             // refused; -1 for a stage's own check or a failed calculation
     std::string message;    // the refusal as its box shows it (code page 866)
