@@ -71,31 +71,38 @@ Iteration iterateDesign(const PlantFile& plant, const IterateOptions& options) {
     it.plant = plant;
     for (PlantField& f : stage4(it.plant).fields)
         if (f.automatic) f.type(1);
+    // Stages 1 to 3 do not read stage 4: they run once, and every pass
+    // starts from their records.
+    ChainRecords head{};
+    it.run = runChain(it.plant, head, 1, kIteratedStage - 1);
+    if (!it.run.ok()) {
+        it.chain = head;
+        it.end = IterationEnd::refused;
+        return it;
+    }
+    const std::vector<StageResults> before = std::move(it.run.results);
+    // The last pass's results follow those of stages 1 to 3.
+    const auto finish = [&](IterationEnd end) {
+        it.end = end;
+        it.run.results.insert(it.run.results.begin(), before.begin(), before.end());
+        return std::move(it);
+    };
     std::vector<Stage4Texts> typed;
     for (int pass = 1;; ++pass) {
-        it.chain = ChainRecords{};
-        it.run = runChain(it.plant, it.chain);
-        if (!it.run.ok()) {
-            it.end = IterationEnd::refused;
-            return it;
-        }
+        it.chain = head;
+        it.run = runChain(it.plant, it.chain, kIteratedStage);
+        if (!it.run.ok()) return finish(IterationEnd::refused);
         it.passes.push_back(designPass(it.chain));
-        if (it.passes.back().surfacesAgree(options.tolerance)) {
-            it.end = IterationEnd::converged;
-            return it;
-        }
-        if (pass >= options.maxPasses) {
-            it.end = IterationEnd::passLimit;
-            return it;
-        }
+        if (it.passes.back().surfacesAgree(options.tolerance))
+            return finish(IterationEnd::converged);
+        if (pass >= options.maxPasses) return finish(IterationEnd::passLimit);
         typed.push_back(iteratedTexts(stage4(it.plant)));
         PlantFile next = it.plant;
         typeComputed(stage4(next), it.chain);
         const auto repeated = std::find(typed.begin(), typed.end(), iteratedTexts(stage4(next)));
         if (repeated != typed.end()) {
-            it.end = IterationEnd::cycle;
             it.repeatedPass = static_cast<int>(repeated - typed.begin()) + 1;
-            return it;
+            return finish(IterationEnd::cycle);
         }
         it.plant = std::move(next);
     }

@@ -61,7 +61,7 @@ std::string resultsOf(const Iteration& it, bool iterate) {
     std::string out;
     if (iterate && !it.passes.empty()) out = passTableText(it.passes) + '\n';
     if (it.end == IterationEnd::converged || (it.end == IterationEnd::refused && it.passes.empty()))
-        out += it.run.results;
+        out += it.run.resultsText();
     if (it.end == IterationEnd::converged && !it.passes.empty())
         out += '\n' + summaryText(it.passes.back().summary);
     return out;

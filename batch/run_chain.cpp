@@ -1,5 +1,7 @@
 #include "batch/run_chain.h"
 
+#include <cstring>
+
 #include "batch/results_text.h"
 #include "ui/numeric_field.h"
 
@@ -40,20 +42,30 @@ bool runStage(const PlantStage& stage, ChainRecords& chain, ChainRun& run) {
         run.message = std::move(o.message);
         return false;
     }
+    const auto& result = model.*Stage::result;
+    std::vector<char> record(sizeof result);
+    std::memcpy(record.data(), &result, sizeof result);
     if constexpr (requires { Stage::resultsLayout; })
-        run.results += resultsText(Stage::resultsLayout, &(model.*Stage::result), false);
+        run.results.push_back({&Stage::resultsLayout, false, std::move(record)});
     else
-        run.results += resultsText(Stage::inputLayout, &(model.*Stage::result), true);
+        run.results.push_back({&Stage::inputLayout, true, std::move(record)});
     return true;
 }
 
 }  // namespace
 
-ChainRun runChain(const PlantFile& plant, ChainRecords& chain) {
+std::string ChainRun::resultsText() const {
+    std::string text;
+    for (const StageResults& r : results)
+        text += ::resultsText(*r.layout, r.record.data(), r.fromFirstResult);
+    return text;
+}
+
+ChainRun runChain(const PlantFile& plant, ChainRecords& chain, int first, int last) {
     ChainRun run;
     forEachStage([&]<class Stage>(std::type_identity<Stage>, int n) {
         const auto& stage = plant.stages[static_cast<std::size_t>(n - 1)];
-        if (!stage || runStage<Stage>(*stage, chain, run)) return true;
+        if (n < first || n > last || !stage || runStage<Stage>(*stage, chain, run)) return true;
         run.refusedStage = n;
         return false;
     });

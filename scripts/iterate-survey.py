@@ -171,7 +171,9 @@ def main():
         q = statistics.quantiles(surface, n=10)
         print(f"  first pass's surface (stage 7) against the converged: median "
               f"{statistics.median(surface) * 100:+.1f} %, 10th percentile {q[0] * 100:+.1f} %, "
-              f"90th {q[-1] * 100:+.1f} %; steam median {statistics.median(steam) * 100:+.1f} %")
+              f"90th {q[-1] * 100:+.1f} %, median of the size "
+              f"{statistics.median(abs(s) for s in surface) * 100:.1f} %; steam median "
+              f"{statistics.median(steam) * 100:+.1f} %")
     if not args.keep:
         for name in os.listdir(folder):
             os.remove(os.path.join(folder, name))

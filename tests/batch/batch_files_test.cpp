@@ -465,6 +465,9 @@ TEST_F(BatchFilesTest, IterationsThatCannotFinishHaveTheirStatusAndWriteNoReport
         EXPECT_EQ(squeezedLines(r.out).empty() ? "" : squeezedLines(r.out)[0], c.firstOutLine);
         if (c.firstOutLine == tableHead) {
             EXPECT_EQ(r.out.find("Расчет 1"), std::string::npos) << "the table alone";
+        } else if (!c.firstOutLine.empty()) {
+            EXPECT_EQ(r.out.find("Расчет 2/Результаты"), r.out.rfind("Расчет 2/Результаты"))
+                << "the results of the stages that ran, once";
         }
         EXPECT_EQ(dir.entries(), "plant.toml ") << "no report";
     }
