@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "batch/design_text.h"
@@ -10,6 +11,8 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 PlantFile templatePlant() {
     PlantFile plant;
     std::string error;
@@ -17,40 +20,59 @@ PlantFile templatePlant() {
     return plant;
 }
 
-// The reference: one pass, the template's chain run once with its results
-// text, as --batch runs it.
-void BM_TemplateOnePass(benchmark::State& state) {
-    const PlantFile plant = templatePlant();
-    for (auto _ : state) {
-        ChainRecords chain{};
-        clearFpFlags();
-        const ChainRun run = runChain(plant, chain);
-        if (!run.ok()) state.SkipWithError("the template was refused");
-        const std::string text = run.resultsText();
-        benchmark::DoNotOptimize(text.data());
-    }
+// One pass as --batch runs it: the chain once and its results text.
+bool runOnePass(const PlantFile& plant) {
+    ChainRecords chain{};
+    clearFpFlags();
+    const ChainRun run = runChain(plant, chain);
+    const std::string text = run.resultsText();
+    benchmark::DoNotOptimize(text.data());
+    return run.ok();
 }
 
-// --iterate on the template, its pass table and summary included; the
-// argument is the tolerance in tenths of a percent (20: the default, one
-// pass; 5: two passes). The goal is at most passes + 0.5 times one pass.
+// --iterate with its pass table and summary; the number of passes, or 0
+// when it did not converge.
+std::size_t runIterated(const PlantFile& plant, const IterateOptions& options) {
+    clearFpFlags();
+    const Iteration it = iterateDesign(plant, options);
+    if (it.end != IterationEnd::converged) return 0;
+    const std::string text =
+        passTableText(it.passes) + it.run.resultsText() + summaryText(it.passes.back().summary);
+    benchmark::DoNotOptimize(text.data());
+    return it.passes.size();
+}
+
+void BM_TemplateOnePass(benchmark::State& state) {
+    const PlantFile plant = templatePlant();
+    for (auto _ : state)
+        if (!runOnePass(plant)) state.SkipWithError("the template was refused");
+}
+
+// --iterate on the template, timed against one pass run just before it in
+// every round: vsOnePass is the ratio of their sums, the goal at most passes
+// + 0.5. The argument is the tolerance in tenths of a percent (20: the
+// default, one pass; 5: two passes).
 void BM_TemplateIterated(benchmark::State& state) {
     const PlantFile plant = templatePlant();
     const IterateOptions options{static_cast<double>(state.range(0)) / 1000, 20};
+    std::chrono::duration<double> onePass{}, iterated{};
     std::size_t passes = 0;
     for (auto _ : state) {
-        clearFpFlags();
-        const Iteration it = iterateDesign(plant, options);
-        if (it.end != IterationEnd::converged) state.SkipWithError("the template did not converge");
-        const std::string text =
-            passTableText(it.passes) + it.run.resultsText() + summaryText(it.passes.back().summary);
-        benchmark::DoNotOptimize(text.data());
-        passes = it.passes.size();
+        const Clock::time_point t0 = Clock::now();
+        runOnePass(plant);
+        const Clock::time_point t1 = Clock::now();
+        passes = runIterated(plant, options);
+        const Clock::time_point t2 = Clock::now();
+        if (passes == 0) state.SkipWithError("the template did not converge");
+        onePass += t1 - t0;
+        iterated += t2 - t1;
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
     }
     state.counters["passes"] = static_cast<double>(passes);
+    state.counters["vsOnePass"] = iterated / onePass;
 }
 
 }  // namespace
 
 BENCHMARK(BM_TemplateOnePass)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TemplateIterated)->Arg(20)->Arg(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TemplateIterated)->Arg(20)->Arg(5)->UseManualTime()->Unit(benchmark::kMicrosecond);
