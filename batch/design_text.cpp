@@ -19,9 +19,6 @@ std::string percentText(double fraction) {
 
 namespace {
 
-std::string g(double value) { return numberText(value); }
-std::string percent(double fraction) { return percentText(fraction); }
-
 // One row: the columns right-aligned, separated by at least one blank
 // (code page 866: a byte a character).
 std::string row(const std::vector<std::string>& cells) {
@@ -43,21 +40,21 @@ std::string passTableText(const std::vector<DesignPass>& passes) {
         "Проходы расчетов 4 - 7: Q и K - нагрузки и коэффициенты, набранные в расчете 4,\n"
         "dt - его полезные разности температур, F = Q5 / (K6 / 1000 * dt) - поверхности,\n"
         "которые нужны корпусам, F7 - поверхность расчета 7 (она в отчете).\n"_cp;
-    out += row({"Проход"_cp, "Корпус"_cp, "Q"_cp, "K"_cp, "dt", "F", "Разброс"_cp, "F7", "Пар"_cp,
-                "Трубок"_cp});
+    out += row(
+        {"Проход"_cp, "Корпус"_cp, "Q", "K", "dt", "F", "Разброс"_cp, "F7", "Пар"_cp, "Трубок"_cp});
     out += row({"", "", "кВт"_cp, "кВт/м2К"_cp, "С"_cp, "м2"_cp, "%", "м2"_cp, "кг/ч"_cp, ""});
     for (std::size_t p = 0; p < passes.size(); ++p) {
         const DesignPass& d = passes[p];
         for (std::size_t k = 0; k < 3; ++k) {
-            std::vector<std::string> cells = {k == 0 ? std::to_string(p + 1) : "",
-                                              std::to_string(k + 1),
-                                              g(d.heatLoad[k]),
-                                              g(d.heatTransferCoeff[k]),
-                                              g(d.usefulTempDiff[k]),
-                                              g(d.summary.surface[k])};
+            std::vector<std::string> cells = {
+                k == 0 ? std::to_string(p + 1) : "", std::to_string(k + 1),
+                numberText(d.heatLoad[k]),           numberText(d.heatTransferCoeff[k]),
+                numberText(d.usefulTempDiff[k]),     numberText(d.summary.surface[k])};
             if (k == 0)
-                cells.insert(cells.end(), {percent(d.summary.surfaceSpread), g(d.reportSurface),
-                                           g(d.summary.heatingSteamFlow), g(d.summary.tubeCount)});
+                cells.insert(
+                    cells.end(),
+                    {percentText(d.summary.surfaceSpread), numberText(d.reportSurface),
+                     numberText(d.summary.heatingSteamFlow), numberText(d.summary.tubeCount)});
             out += row(cells);
         }
     }
@@ -70,13 +67,14 @@ std::string summaryText(const DesignSummary& s) {
         out.resize(44, ' ');
         return out + value + '\n';
     };
-    return "Итог:\n"_cp + line("выпарено воды, кг/ч"_cp, g(s.evaporatedWater)) +
-           line("расход греющего пара, кг/ч"_cp, g(s.heatingSteamFlow)) +
-           line("выпарено воды на 1 кг греющего пара, кг"_cp, g(s.steamEconomy)) +
-           line("поверхности корпусов F, м2"_cp, g(s.surface[0]) + "  " + g(s.surface[1]) + "  " +
-                                                     g(s.surface[2]) + " (разброс "_cp +
-                                                     percent(s.surfaceSpread) + " %)") +
-           line("греющих трубок в аппарате"_cp, g(s.tubeCount));
+    return "Итог:\n"_cp + line("выпарено воды, кг/ч"_cp, numberText(s.evaporatedWater)) +
+           line("расход греющего пара, кг/ч"_cp, numberText(s.heatingSteamFlow)) +
+           line("выпарено воды на 1 кг греющего пара, кг"_cp, numberText(s.steamEconomy)) +
+           line("поверхности корпусов F, м2"_cp, numberText(s.surface[0]) + "  " +
+                                                     numberText(s.surface[1]) + "  " +
+                                                     numberText(s.surface[2]) + " (разброс "_cp +
+                                                     percentText(s.surfaceSpread) + " %)") +
+           line("греющих трубок в аппарате"_cp, numberText(s.tubeCount));
 }
 
 std::string notConvergedText(const Iteration& it, double tolerance) {
@@ -87,7 +85,8 @@ std::string notConvergedText(const Iteration& it, double tolerance) {
                std::to_string(it.repeatedPass);
     else
         out += "проходов: "_cp + std::to_string(it.passes.size());
-    return out + ", разброс поверхностей "_cp + percent(last.summary.surfaceSpread) +
-           " %, поверхность расчета 7 "_cp + g(last.reportSurface) + " м2 при средней "_cp +
-           g(meanSurface(last.summary)) + " м2, допуск "_cp + percent(tolerance) + " %\n";
+    return out + ", разброс поверхностей "_cp + percentText(last.summary.surfaceSpread) +
+           " %, поверхность расчета 7 "_cp + numberText(last.reportSurface) +
+           " м2 при средней "_cp + numberText(meanSurface(last.summary)) + " м2, допуск "_cp +
+           percentText(tolerance) + " %\n";
 }

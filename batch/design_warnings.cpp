@@ -14,8 +14,6 @@ constexpr double kLeastVaporizationHeat = 1e4;
 // The stage whose heat of vaporization is checked.
 constexpr int kVaporizationStage = 6;
 
-std::string g(double value) { return numberText(value); }
-
 std::string effect(int k) { return "Предупреждение: корпус "_cp + std::to_string(k + 1) + ": "; }
 
 void coefficientWarnings(const PlantFile& plant, const DesignPass& first,
@@ -27,9 +25,9 @@ void coefficientWarnings(const PlantFile& plant, const DesignPass& first,
         const double typed = first.heatTransferCoeff[i], computed = first.computedCoeff[i];
         const double ratio = typed * 1000 / computed;
         if (!(ratio > kUnitSlipFactor || ratio < 1 / kUnitSlipFactor)) continue;
-        out.push_back(effect(k) + "коэффициент теплопередачи расчета 4 "_cp + g(typed) +
-                      " кВт/(м2*К), то есть "_cp + g(typed * 1000) +
-                      " Вт/(м2*К), а расчет 6 дает "_cp + g(computed) + " Вт/(м2*К): "_cp +
+        out.push_back(effect(k) + "коэффициент теплопередачи расчета 4 равен "_cp +
+                      numberText(typed) + " кВт/(м2*К), то есть "_cp + numberText(typed * 1000) +
+                      " Вт/(м2*К), а расчет 6 дает "_cp + numberText(computed) + " Вт/(м2*К): "_cp +
                       (ratio > 1 ? "вероятно, он набран в Вт/(м2*К), а не в кВт/(м2*К)\n"_cp
                                  : "вероятно, он набран не в кВт/(м2*К)\n"_cp));
     }
@@ -41,18 +39,19 @@ void vaporizationHeatWarnings(const PlantStage& stage6, std::vector<std::string>
         if (!parseFieldText(stage6.find("specificVaporizationHeat", k)->text.c_str(), r) ||
             !(r < kLeastVaporizationHeat))
             continue;
-        out.push_back(effect(k) + "удельная теплота парообразования расчета 6 "_cp + g(r) +
-                      " меньше "_cp + g(kLeastVaporizationHeat) +
+        out.push_back(effect(k) + "удельная теплота парообразования расчета 6 равна "_cp +
+                      numberText(r) + ", меньше "_cp + numberText(kLeastVaporizationHeat) +
                       " Дж/кг: вероятно, она набрана в кДж/кг, а не в Дж/кг\n"_cp);
     }
 }
 
 std::string notConvergedWarning(const DesignPass& first, double tolerance) {
     const DesignSummary& s = first.summary;
-    return "Предупреждение: первое приближение не сошлось: поверхности F "_cp + g(s.surface[0]) +
-           ", " + g(s.surface[1]) + ", " + g(s.surface[2]) + " м2 (разброс "_cp +
-           percentText(s.surfaceSpread) + " %), расчета 7 - "_cp + g(first.reportSurface) +
-           " м2, допуск "_cp + percentText(tolerance) +
+    return "Предупреждение: первое приближение не сошлось: поверхности F "_cp +
+           numberText(s.surface[0]) + ", " + numberText(s.surface[1]) + ", " +
+           numberText(s.surface[2]) + " м2 (разброс "_cp + percentText(s.surfaceSpread) +
+           " %), расчета 7 - "_cp + numberText(first.reportSurface) + " м2, допуск "_cp +
+           percentText(tolerance) +
            " %; --iterate повторяет расчеты 4 - 7 с нагрузками расчета 5 и "
            "коэффициентами расчета 6\n"_cp;
 }

@@ -338,7 +338,7 @@ struct WarnedFile {
 
 TEST_F(BatchFilesTest, LikelySlipsAreWarnedOnStandardErrorWithoutChangingTheStatus) {
     const std::string kw = "Предупреждение: корпус ";
-    const std::string inW = ": коэффициент теплопередачи расчета 4 ";
+    const std::string inW = ": коэффициент теплопередачи расчета 4 равен ";
     const std::string wLikely = " Вт/(м2*К): вероятно, он набран в Вт/(м2*К), а не в кВт/(м2*К)";
     const std::string wSmall = " Вт/(м2*К), а расчет 6 дает ";
     const std::string wNotKw = " Вт/(м2*К): вероятно, он набран не в кВт/(м2*К)";
@@ -376,7 +376,7 @@ TEST_F(BatchFilesTest, LikelySlipsAreWarnedOnStandardErrorWithoutChangingTheStat
          withLine(plantTemplate(), "specificVaporizationHeat",
                   "specificVaporizationHeat = [2149000, 2219000, 2357]"),
          {"--iterate"},
-         {kw + "3: удельная теплота парообразования расчета 6 2357 меньше 10000 Дж/кг: "
+         {kw + "3: удельная теплота парообразования расчета 6 равна 2357, меньше 10000 Дж/кг: "
                "вероятно, она набрана в кДж/кг, а не в Дж/кг"}},
         {"a first approximation outside a tolerance given",
          plantTemplate(),
