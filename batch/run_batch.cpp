@@ -31,7 +31,8 @@ bool readPlant(const Options& options, PlantFile& plant, std::string& error) {
     return true;
 }
 
-// The chain run once, as a pass when it ran through stages 4 to 7.
+// The chain run once, as a pass when it ran through stages 4 to 7; a run
+// that went through ends "converged": nothing is left to repeat.
 Iteration runOnce(const PlantFile& plant) {
     Iteration it;
     it.plant = plant;
@@ -106,15 +107,14 @@ int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
         print(err, cp866::toUtf8(notConvergedText(it, options.tolerance)));
         status = kBatchNotConverged;
     }
-    if (!options.plantFile.empty() &&
-        !writeFile(options.plantFile, plantText(it.plant), "Исходные данные не записаны в "_cp, out,
-                   err) &&
-        status == kBatchOk)
-        status = kBatchReportFailed;
+    // The plant file as run is kept whatever the run ended in.
+    const bool plantWritten =
+        options.plantFile.empty() || writeFile(options.plantFile, plantText(it.plant),
+                                               "Исходные данные не записаны в "_cp, out, err);
     if (status != kBatchOk) return status;
     std::string bytes = reportText(it.chain);
     if (options.utf8Report) bytes = cp866::toUtf8(bytes);
-    if (!writeFile(options.reportFile, bytes, "Отчет не записан в "_cp, out, err))
+    if (!writeFile(options.reportFile, bytes, "Отчет не записан в "_cp, out, err) || !plantWritten)
         return kBatchReportFailed;
     return kBatchOk;
 }

@@ -499,6 +499,12 @@ TEST_F(BatchFilesTest, TheWrittenPlantRunsAgainToTheSameReport) {
               "ФАЙЛ\n\n[stage2]\nheatingSteamTemp = \"150.0\"\ncondenserVaporTemp = 1000\n"
               "hydraulicLoss = [1, \"-0\", \"a\\\"b\"]\n");
 
+    const BatchRun unwritable = runFile(plantTemplate(), {"--write-plant", "no/plant.toml"});
+    EXPECT_EQ(unwritable.status, 3);
+    EXPECT_EQ(unwritable.err,
+              "Исходные данные не записаны в no/plant.toml: No such file or directory\n");
+    EXPECT_NE(TempDir::read("PRN"), "") << "the report is written all the same";
+
     const BatchRun toOut = runFile(plantTemplate(), {"--write-plant", "-"});
     EXPECT_EQ(toOut.status, 0);
     EXPECT_EQ(toOut.out.rfind("# Исходные данные", 0), 0u) << "the plant alone";
