@@ -5,8 +5,9 @@
 #include "batch/plant_file.h"
 
 // A plant file as text (UTF-8): the stages and keys the file gives, in
-// stage and field order, every value the text typed into its field as a
-// TOML string, so that reading it back types the same texts.
+// stage and field order, every value the text typed into its field: a TOML
+// number where the reader would type the same text for it, a string
+// otherwise, so that reading it back types the same texts.
 std::string plantText(const PlantFile& plant);
 
 // Where a field of stage n (1 to 7) comes from, for a message (UTF-8): the
