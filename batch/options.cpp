@@ -1,5 +1,7 @@
 #include "batch/options.h"
 
+#include <charconv>
+#include <cmath>
 #include <string_view>
 
 #include "core/cp866.h"
@@ -14,6 +16,14 @@ bool fail(std::string& error, const char* what, std::string_view arg) {
     error += "'";
     return false;
 }
+
+// The whole text as a number of type T, or false.
+template <class T>
+bool parseWhole(std::string_view text, T& value) {
+    const char* end = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), end, value);
+    return r.ec == std::errc() && r.ptr == end;
+}
 }  // namespace
 
 std::string usageText() {
@@ -22,26 +32,38 @@ std::string usageText() {
         "  evaporator                   диалоговый расчет\n"
         "  evaporator --template        исходный файл с данными примера установки\n"
         "                               (на стандартный вывод)\n"
-        "  evaporator --batch ФАЙЛ [--report ОТЧЕТ] [--utf8]\n"
+        "  evaporator --batch ФАЙЛ [--report ОТЧЕТ] [--utf8] [--write-plant ФАЙЛ2]\n"
+        "             [--iterate [--tolerance ПРОЦЕНТ] [--max-passes N]]\n"
         "                               расчет по исходному файлу: отчет в PRN или в ОТЧЕТ\n"
         "                               (- = стандартный вывод, тогда результаты не\n"
-        "                               выводятся), --utf8: отчет в UTF-8, а не в cp866\n"
+        "                               выводятся), --utf8: отчет в UTF-8, а не в cp866;\n"
+        "                               --write-plant: набранные значения в ФАЙЛ2;\n"
+        "                               --iterate: расчеты 4 - 7 повторяются с нагрузками\n"
+        "                               расчета 5 и коэффициентами расчета 6, пока\n"
+        "                               поверхности корпусов не совпадут с точностью\n"
+        "                               --tolerance (2 %), но не более --max-passes (20) раз\n"
         "  evaporator --steam t=T|p=P|t=ОТ:ДО:ШАГ|p=ОТ:ДО:ШАГ\n"
         "                               свойства воды и пара на линии насыщения\n"
         "                               (IAPWS-IF97): t в С, p в кгс/см2 (абс.)\n"
         "  evaporator --help            эта справка\n"
         "  evaporator --version         название и версия программы\n"
         "Коды завершения: 0 - расчет выполнен, 1 - расчет отказал, 2 - ошибка в файле\n"
-        "или в параметрах, 3 - отчет не записан.\n"_cp);
+        "или в параметрах, 3 - отчет не записан, 4 - --iterate: расчет не сошелся.\n"_cp);
 }
 
 bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
     options = Options{};  // no mode among the arguments: the usage
-    bool modeGiven = false, reportGiven = false;
+    bool modeGiven = false, reportGiven = false, plantGiven = false, toleranceGiven = false,
+         passesGiven = false;
     auto setMode = [&](Options::Mode mode, std::string_view arg) {
         if (modeGiven) return fail(error, "Лишний параметр"_cp, arg);
         options.mode = mode;
         modeGiven = true;
+        return true;
+    };
+    auto once = [&](bool& given, std::string_view arg) {
+        if (given) return fail(error, "Лишний параметр"_cp, arg);
+        given = true;
         return true;
     };
     for (int i = 0; i < argc; ++i) {
@@ -52,7 +74,8 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             arg = arg.substr(0, eq);
             hasValue = true;
         }
-        const bool takesValue = arg == "--batch" || arg == "--report" || arg == "--steam";
+        const bool takesValue = arg == "--batch" || arg == "--report" || arg == "--tolerance" ||
+                                arg == "--max-passes" || arg == "--write-plant" || arg == "--steam";
         if (takesValue && !hasValue) {
             if (i + 1 == argc) return fail(error, "Не задано значение параметра"_cp, arg);
             value = argv[++i];
@@ -72,21 +95,49 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             if (!setMode(Options::Mode::steam, arg)) return false;
             options.steamPoints = value;
         } else if (arg == "--report") {
-            if (reportGiven) return fail(error, "Лишний параметр"_cp, arg);
+            if (!once(reportGiven, arg)) return false;
             options.reportFile = value;
-            reportGiven = true;
         } else if (arg == "--utf8") {
             options.utf8Report = true;
+        } else if (arg == "--iterate") {
+            options.iterate = true;
+        } else if (arg == "--tolerance") {
+            double percent = 0;
+            if (!once(toleranceGiven, arg)) return false;
+            if (!parseWhole(value, percent) || !std::isfinite(percent) || !(percent > 0))
+                return fail(error, "Допуск --tolerance должен быть положительным числом:"_cp,
+                            value);
+            options.tolerance = percent / 100;
+        } else if (arg == "--max-passes") {
+            if (!once(passesGiven, arg)) return false;
+            if (!parseWhole(value, options.maxPasses) || options.maxPasses <= 0)
+                return fail(error, "Число --max-passes должно быть целым положительным:"_cp, value);
+        } else if (arg == "--write-plant") {
+            if (!once(plantGiven, arg)) return false;
+            options.plantFile = value;
+            if (value.empty()) return fail(error, "Не задан файл"_cp, arg);
         } else {
             return fail(error, "Неизвестный параметр"_cp, arg);
         }
     }
-    if (options.mode != Options::Mode::batch && (reportGiven || options.utf8Report))
-        return fail(error, "Параметр действует только вместе с --batch:"_cp,
-                    reportGiven ? "--report" : "--utf8");
+    if (options.mode != Options::Mode::batch) {
+        const char* batchOnly = reportGiven          ? "--report"
+                                : options.utf8Report ? "--utf8"
+                                : options.iterate    ? "--iterate"
+                                : toleranceGiven     ? "--tolerance"
+                                : passesGiven        ? "--max-passes"
+                                : plantGiven         ? "--write-plant"
+                                                     : nullptr;
+        if (batchOnly)
+            return fail(error, "Параметр действует только вместе с --batch:"_cp, batchOnly);
+    }
+    if (passesGiven && !options.iterate)
+        return fail(error, "Параметр действует только вместе с --iterate:"_cp, "--max-passes");
     if (options.mode == Options::Mode::batch && options.inputFile.empty())
         return fail(error, "Не задан исходный файл"_cp, "--batch");
     if (!reportGiven) options.reportFile = "PRN";
     if (options.reportFile.empty()) return fail(error, "Не задан файл отчета"_cp, "--report");
+    if (options.reportFile == "-" && options.plantFile == "-")
+        return fail(error, "Стандартный вывод один, а задан дважды:"_cp, "--write-plant -");
     return true;
 }

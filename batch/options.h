@@ -11,6 +11,10 @@ struct Options {
     std::string reportFile;   // --report; "-" is standard output
     bool utf8Report = false;  // --utf8
     std::string steamPoints;  // --steam: t=..., p=... or a range
+    bool iterate = false;     // --iterate
+    double tolerance = 0.02;  // --tolerance, given in percent; a fraction
+    int maxPasses = 20;       // --max-passes
+    std::string plantFile;    // --write-plant; "-" is standard output, empty: not written
 };
 
 // Parses the arguments after the program name. On failure returns false and

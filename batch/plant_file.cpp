@@ -60,15 +60,19 @@ public:
     Reader(const std::string& fileName, std::string& message) : name(fileName), error(message) {}
 
     bool readStage(const toml::table& table, std::string_view tableName, const DialogLayout& layout,
-                   FieldTexts& texts) {
+                   PlantStage& stage) {
         int fieldCount = 0;
         const std::vector<KeyFields> keys = keyFields(layout, fieldCount);
-        texts.assign(static_cast<std::size_t>(fieldCount), std::string());
+        stage.line = static_cast<int>(table.source().begin.line);
+        stage.fields.clear();
+        forEachField(layout, [&](const LayoutField& f) {
+            stage.fields.push_back({{}, f.item.key, f.element, f.item.kind, 0, false});
+        });
         for (const auto& [key, node] : inFileOrder(table)) {
             const KeyFields* k = find(keys, key->str());
             if (!k) return fail(key->source(), tableName, key->str(), "неизвестный ключ"_cp);
             current = {tableName, key->str()};
-            if (!readKey(*k, *node, texts)) return false;
+            if (!readKey(*k, *node, stage.fields)) return false;
         }
         return true;
     }
@@ -93,20 +97,29 @@ private:
         return nullptr;
     }
 
-    bool readKey(const KeyFields& k, const toml::node& node, FieldTexts& texts) {
-        if (k.count == 1) return readValue(k, node, texts[static_cast<std::size_t>(k.first)]);
+    bool readKey(const KeyFields& k, const toml::node& node, std::vector<PlantField>& fields) {
+        const auto first = fields.begin() + k.first;
+        if (const auto* s = node.as_string();
+            s && s->get() == "auto" && k.kind == DialogItem::Kind::numericField) {
+            for (auto f = first; f != first + k.count; ++f) {
+                f->line = static_cast<int>(node.source().begin.line);
+                f->automatic = true;
+            }
+            return true;
+        }
+        if (k.count == 1) return readValue(k, node, *first);
         const toml::array* values = node.as_array();
         if (!values) return failHere(node, "нужен массив из трех значений"_cp);
         if (values->size() != static_cast<std::size_t>(k.count))
             return failHere(node, "массив должен содержать ровно три значения"_cp);
         for (int i = 0; i < k.count; ++i)
-            if (!readValue(k, (*values)[static_cast<std::size_t>(i)],
-                           texts[static_cast<std::size_t>(k.first) + static_cast<std::size_t>(i)]))
-                return false;
+            if (!readValue(k, (*values)[static_cast<std::size_t>(i)], first[i])) return false;
         return true;
     }
 
-    bool readValue(const KeyFields& k, const toml::node& node, std::string& text) {
+    bool readValue(const KeyFields& k, const toml::node& node, PlantField& field) {
+        field.line = static_cast<int>(node.source().begin.line);
+        std::string& text = field.text;
         const bool textField = k.kind == DialogItem::Kind::textField;
         if (const auto* s = node.as_string()) {
             if (!encode(s->get(), node, text)) return false;
@@ -172,6 +185,7 @@ std::string stageTableName(int n) { return "stage" + std::to_string(n); }
 bool parsePlantText(std::string_view text, const std::string& name, PlantFile& plant,
                     std::string& error) {
     plant = PlantFile{};
+    plant.name = name;
     toml::parse_result parsed = toml::parse(text, std::string_view(name));
     if (!parsed) {
         const toml::parse_error& e = parsed.error();
@@ -193,8 +207,8 @@ bool parsePlantText(std::string_view text, const std::string& name, PlantFile& p
         const std::string tableName = stageTableName(n);
         const toml::table* table = root[tableName].as_table();
         if (!table) return true;
-        auto& texts = plant.stages[static_cast<std::size_t>(n - 1)].emplace();
-        return reader.readStage(*table, tableName, Stage::inputLayout, texts);
+        auto& stage = plant.stages[static_cast<std::size_t>(n - 1)].emplace();
+        return reader.readStage(*table, tableName, Stage::inputLayout, stage);
     });
 }
 

@@ -1,8 +1,14 @@
 #include "batch/run_batch.h"
 
+#include <string>
+
+#include "batch/automatic_fields.h"
+#include "batch/design_text.h"
+#include "batch/design_warnings.h"
+#include "batch/iterate_design.h"
 #include "batch/options.h"
+#include "batch/plant_text.h"
 #include "batch/report_file.h"
-#include "batch/results_text.h"
 #include "core/checked_pow.h"
 #include "core/cp866.h"
 #include "core/fp_env.h"
@@ -11,66 +17,105 @@
 
 namespace {
 
-template <class Stage>
-Outcome runStage(const FieldTexts& texts, ChainRecords& chain, std::string& results) {
-    typename Stage::Model model{};
-    Stage::prefill(model, chain);
-    Outcome o = giveInputs<Stage>(model, texts);
-    if (o.isOk()) o = runCalculation<Stage>(model);
-    Stage::store(model, chain);
-    if (!o.isOk()) return o;
-    if constexpr (requires { Stage::resultsLayout; })
-        results += resultsText(Stage::resultsLayout, &(model.*Stage::result), false);
-    else
-        results += resultsText(Stage::inputLayout, &(model.*Stage::result), true);
-    return o;
-}
-
 void print(std::FILE* to, const std::string& utf8) { std::fputs(utf8.c_str(), to); }
 
-}  // namespace
-
-int runChain(const PlantFile& plant, ChainRecords& chain, std::string& results,
-             std::string& message) {
-    int refused = 0;
-    forEachStage([&]<class Stage>(std::type_identity<Stage>, int n) {
-        const auto& texts = plant.stages[static_cast<std::size_t>(n - 1)];
-        if (!texts) return true;
-        const Outcome o = runStage<Stage>(*texts, chain, results);
-        if (o.isOk()) return true;
-        refused = n;
-        message = o.message;
+// Reads the file and checks it for the run the options ask for.
+bool readPlant(const Options& options, PlantFile& plant, std::string& error) {
+    if (!readPlantFile(options.inputFile, plant, error) ||
+        !checkAutomaticFields(plant, options.iterate, error))
         return false;
-    });
-    return refused;
+    if (const int missing = missingPassStage(plant); options.iterate && missing != 0) {
+        error = plant.name + ": --iterate: " + cp866::toUtf8("нет таблицы"_cp) + " [stage" +
+                std::to_string(missing) + "]";
+        return false;
+    }
+    return true;
 }
+
+// The chain run once, as a pass when it ran through stages 4 to 7; a run
+// that went through ends "converged": nothing is left to repeat.
+Iteration runOnce(const PlantFile& plant) {
+    Iteration it;
+    it.plant = plant;
+    it.run = runChain(it.plant, it.chain);
+    it.end = it.run.ok() ? IterationEnd::converged : IterationEnd::refused;
+    if (it.run.ok() && missingPassStage(plant) == 0) it.passes.push_back(designPass(it.chain));
+    return it;
+}
+
+// "Расчет N: " and the refusal, after the place of the refused text and,
+// for a pass after the first, "Проход N: " (UTF-8).
+std::string refusalText(const Iteration& it) {
+    std::string out;
+    if (!it.passes.empty())
+        out = cp866::toUtf8("Проход "_cp) + std::to_string(it.passes.size() + 1) + ": ";
+    out += cp866::toUtf8("Расчет "_cp) + std::to_string(it.run.refusedStage) + ": ";
+    if (it.run.refusedField >= 0)
+        out += fieldPlace(it.plant, it.run.refusedStage, it.run.refusedField) + ": ";
+    return out + cp866::toUtf8(it.run.message) + '\n';
+}
+
+// What standard output shows (code page 866): with the iteration, the table
+// of the passes; then, for a run that went through, the results of its last
+// pass and the summary. A refused first pass shows the results of the
+// stages that ran.
+std::string resultsOf(const Iteration& it, bool iterate) {
+    std::string out;
+    if (iterate && !it.passes.empty()) out = passTableText(it.passes) + '\n';
+    if (it.end == IterationEnd::converged || (it.end == IterationEnd::refused && it.passes.empty()))
+        out += it.run.resultsText();
+    if (it.end == IterationEnd::converged && !it.passes.empty())
+        out += '\n' + summaryText(it.passes.back().summary);
+    return out;
+}
+
+bool writeFile(const std::string& path, const std::string& bytes, const char* what, std::FILE* out,
+               std::FILE* err) {
+    std::string reason;
+    if (writeReportFile(path, bytes, out, reason)) return true;
+    print(err, cp866::toUtf8(what) + path + ": " + reason + '\n');
+    return false;
+}
+
+}  // namespace
 
 int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
     PlantFile plant;
     std::string error;
-    if (!readPlantFile(options.inputFile, plant, error)) {
+    if (!readPlant(options, plant, error)) {
         print(err, error + '\n');
         return kBatchBadInput;
     }
     setMathErrorMode(MathErrorMode::immediate);
     clearFpFlags();
-    ChainRecords chain{};
-    std::string results, message;
-    const int refused = runChain(plant, chain, results, message);
-    // The results of the stages that ran, unless the report takes their place.
-    if (options.reportFile != "-") print(out, cp866::toUtf8(results));
-    if (refused != 0) {
-        std::fflush(out);
-        print(err, cp866::toUtf8("Расчет "_cp) + std::to_string(refused) + ": " +
-                       cp866::toUtf8(message) + '\n');
-        return kBatchRefused;
+    const Iteration it = options.iterate
+                             ? iterateDesign(plant, {options.tolerance, options.maxPasses})
+                             : runOnce(plant);
+    // Standard output holds a report or a plant file sent there, and nothing else.
+    if (options.reportFile != "-" && options.plantFile != "-")
+        print(out, cp866::toUtf8(resultsOf(it, options.iterate)));
+    std::fflush(out);
+    const std::optional<double> firstPassTolerance =
+        options.iterate ? std::nullopt : std::optional<double>(options.tolerance);
+    for (const std::string& w : designWarnings(
+             plant, it.passes.empty() ? nullptr : &it.passes.front(), firstPassTolerance))
+        print(err, cp866::toUtf8(w));
+    int status = kBatchOk;
+    if (it.end == IterationEnd::refused) {
+        print(err, refusalText(it));
+        status = kBatchRefused;
+    } else if (it.end != IterationEnd::converged) {
+        print(err, cp866::toUtf8(notConvergedText(it, options.tolerance)));
+        status = kBatchNotConverged;
     }
-    std::string bytes = reportText(chain);
+    // The plant file as run is kept whatever the run ended in.
+    const bool plantWritten =
+        options.plantFile.empty() || writeFile(options.plantFile, plantText(it.plant),
+                                               "Исходные данные не записаны в "_cp, out, err);
+    if (status != kBatchOk) return status;
+    std::string bytes = reportText(it.chain);
     if (options.utf8Report) bytes = cp866::toUtf8(bytes);
-    if (!writeReportFile(options.reportFile, bytes, out, error)) {
-        print(err,
-              cp866::toUtf8("Отчет не записан в "_cp) + options.reportFile + ": " + error + '\n');
+    if (!writeFile(options.reportFile, bytes, "Отчет не записан в "_cp, out, err) || !plantWritten)
         return kBatchReportFailed;
-    }
     return kBatchOk;
 }

@@ -1,26 +1,18 @@
 #pragma once
 
 #include <cstdio>
-#include <string>
-
-#include "batch/plant_file.h"
-#include "stages/chain_records.h"
-
-// Runs the stages the file gives, in order 1 to 7, each as if its texts had
-// been typed into its new input dialog and "Задано" pressed, every stage
-// taking over the records of the stages before it (zeros for a stage not
-// run). After each stage that succeeds, appends its results as its dialog
-// shows them (code page 866) to results. Returns the number of the stage
-// whose check or calculation refused, with its message (code page 866), or
-// 0 when every stage given ran.
-int runChain(const PlantFile& plant, ChainRecords& chain, std::string& results,
-             std::string& message);
 
 // Exit statuses of the batch front end.
-enum BatchStatus { kBatchOk = 0, kBatchRefused = 1, kBatchBadInput = 2, kBatchReportFailed = 3 };
+enum BatchStatus {
+    kBatchOk = 0,
+    kBatchRefused = 1,
+    kBatchBadInput = 2,
+    kBatchReportFailed = 3,
+    kBatchNotConverged = 4,
+};
 
 struct Options;
-// The whole run of --batch: reads the file, runs the chain, writes the
-// report and prints the results. Messages go to err, results to out, both in
-// UTF-8. Returns the exit status.
+// The whole run of --batch: reads the file, runs the chain (with --iterate,
+// its passes), writes the report and prints the results. Messages and
+// warnings go to err, results to out, both in UTF-8. Returns the exit status.
 int runBatch(const Options& options, std::FILE* out, std::FILE* err);
