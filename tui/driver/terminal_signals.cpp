@@ -7,6 +7,8 @@
 #include <csignal>
 #include <cstring>
 
+#include "tui/driver/write_all.h"
+
 namespace {
 
 // Shared with the handlers, which read them only.
@@ -23,18 +25,8 @@ bool gInstalled[NSIG];
 stack_t gOldStack;
 alignas(16) char gAltStack[64 * 1024];
 
-void writeAll(int fd, const char* p, std::size_t left) {
-    while (left > 0) {
-        const ssize_t n = write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-}
-
 void restoreTerminal() {
-    writeAll(STDOUT_FILENO, gRestore, gRestoreLength);
+    writeAll(STDOUT_FILENO, {gRestore, gRestoreLength});
     if (gHaveShell) tcsetattr(STDIN_FILENO, TCSANOW, &gShell);
 }
 
