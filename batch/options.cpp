@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "batch/echoed_text.h"
 #include "tui/driver/cp866.h"
 
 namespace {
@@ -10,7 +11,7 @@ std::string utf8(const char* cp866Text) { return cp866::toUtf8(cp866Text); }
 bool fail(std::string& error, const char* what, std::string_view arg) {
     error = utf8(what);
     error += " '";
-    error += arg;
+    error += echoedText(arg);
     error += "'";
     return false;
 }
