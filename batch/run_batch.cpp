@@ -1,5 +1,10 @@
 #include "batch/run_batch.h"
 
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+#include "batch/echoed_text.h"
 #include "batch/options.h"
 #include "batch/report_file.h"
 #include "batch/results_text.h"
@@ -26,7 +31,13 @@ Outcome runStage(const FieldTexts& texts, ChainRecords& chain, std::string& resu
     return o;
 }
 
-void print(std::FILE* to, const std::string& utf8) { std::fputs(utf8.c_str(), to); }
+// Writes text to the stream; false if it failed now or before.
+bool print(std::FILE* to, std::string_view utf8) {
+    return std::fwrite(utf8.data(), 1, utf8.size(), to) == utf8.size() && !std::ferror(to);
+}
+
+// Sends what the stream holds; false if anything written to it failed.
+bool flushed(std::FILE* to) { return std::fflush(to) == 0 && !std::ferror(to); }
 
 }  // namespace
 
@@ -57,10 +68,14 @@ int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
     ChainRecords chain{};
     std::string results, message;
     const int refused = runChain(plant, chain, results, message);
-    // The results of the stages that ran, unless the report takes their place.
-    if (options.reportFile != "-") print(out, cp866::toUtf8(results));
+    // The results of the stages that ran, unless the report takes their
+    // place; shown before an earlier report is replaced.
+    if (options.reportFile != "-" && !(print(out, cp866::toUtf8(results)) && flushed(out))) {
+        const int why = errno != 0 ? errno : EIO;
+        print(err, std::string("evaporator: standard output: ") + std::strerror(why) + '\n');
+        return kBatchNotWritten;
+    }
     if (refused != 0) {
-        std::fflush(out);
         print(err, cp866::toUtf8("Расчет "_cp) + std::to_string(refused) + ": " +
                        cp866::toUtf8(message) + '\n');
         return kBatchRefused;
@@ -68,9 +83,9 @@ int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
     std::string bytes = reportText(chain);
     if (options.utf8Report) bytes = cp866::toUtf8(bytes);
     if (!writeReportFile(options.reportFile, bytes, out, error)) {
-        print(err,
-              cp866::toUtf8("Отчет не записан в "_cp) + options.reportFile + ": " + error + '\n');
-        return kBatchReportFailed;
+        print(err, cp866::toUtf8("Отчет не записан в "_cp) + echoedText(options.reportFile) + ": " +
+                       error + '\n');
+        return kBatchNotWritten;
     }
     return kBatchOk;
 }
