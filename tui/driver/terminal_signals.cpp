@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstring>
 
+#include "tui/driver/process_group.h"
 #include "tui/driver/write_all.h"
 
 namespace {
@@ -51,6 +52,12 @@ extern "C" void onEndingSignal(int sig) {
 
 extern "C" void onStop(int sig) {
     const int savedErrno = errno;
+    // Nothing would continue the program, and the kernel discards the stop:
+    // the terminal stays as it is.
+    if (processGroupOrphaned()) {
+        errno = savedErrno;
+        return;
+    }
     restoreTerminal();
     struct sigaction ours {};
     sigaction(sig, &gOldActions[sig], &ours);
