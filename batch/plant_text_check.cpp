@@ -61,10 +61,20 @@ private:
         return nullptr;
     }
 
+    // Outside strings and comments. A value that begins with a digit or a
+    // sign is scanned by the parser up to the next value terminator before
+    // it is parsed: a quote inside it begins no string.
     const char* code(unsigned char c) {
         if (c >= 0x80) return kNonAscii;
+        const bool terminator = c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ']' ||
+                                c == '}' || c == ',' || c == '#';
+        if (terminator)
+            number_ = false;
+        else if (afterBoundary_ && ((c >= '0' && c <= '9') || c == '+' || c == '-'))
+            number_ = true;
+        afterBoundary_ = terminator || c == '=' || c == '[' || c == '{';
         if (c == '.') return ++dots_ >= kMaxKeyParts ? kTooDeep : nullptr;
-        if (c == '"' || c == '\'') {
+        if ((c == '"' || c == '\'') && !number_) {
             // A quoted part of a key goes on with the key's dots.
             const bool multi = tripled();
             if (multi) {
@@ -76,7 +86,7 @@ private:
         } else if (c == '#') {
             where_ = Where::comment;
             dots_ = 0;
-        } else if (!isBareKeyByte(c) && c != ' ' && c != '\t') {
+        } else if (!isBareKeyByte(c) && c != ' ' && c != '\t' && c != '"' && c != '\'') {
             dots_ = 0;
         }
         return nullptr;
@@ -132,6 +142,7 @@ private:
     int line_ = 1, column_ = 0;
     Where where_ = Where::code;
     int dots_ = 0;  // of the dotted run the byte is in
+    bool afterBoundary_ = true, number_ = false;
     bool escaped_ = false, skipping_ = false;
 };
 
