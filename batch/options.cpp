@@ -30,7 +30,7 @@ std::string usageText() {
         "  evaporator --help            эта справка\n"
         "  evaporator --version         название и версия программы\n"
         "Коды завершения: 0 - расчет выполнен, 1 - расчет отказал, 2 - ошибка в файле\n"
-        "или в параметрах, 3 - отчет не записан.\n"_cp);
+        "или в параметрах, 3 - не записан отчет или вывод.\n"_cp);
 }
 
 bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
