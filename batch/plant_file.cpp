@@ -5,10 +5,15 @@
 // stream, which would bring the whole C++ locale into the program.
 #define TOML_EXCEPTIONS 0
 #define TOML_FLOAT_CHARCONV 1
-// The parser's own assertions stay out of every build: the text it is given
-// has passed checkPlantText, and no input may end the program.
+// The parser's own assertions stay out of every build, and so do the
+// assumptions it turns them into where NDEBUG is defined: the text it is
+// given has passed checkPlantText, and no input may end the program or lead
+// it into undefined behaviour.
 #define TOML_ASSERT(expr) static_cast<void>(0)
+#pragma push_macro("NDEBUG")
+#undef NDEBUG
 #include <toml++/toml.h>
+#pragma pop_macro("NDEBUG")
 
 #include <algorithm>
 #include <cerrno>
