@@ -42,11 +42,7 @@ PrinterFile::PrinterFile(const std::string& path) : path_(path) {
 }
 
 PrinterFile::~PrinterFile() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
-        if (!temporary_.empty()) ::unlink(temporary_.c_str());
-    }
+    discard();
     release();
 }
 
@@ -102,6 +98,10 @@ bool PrinterFile::openTemporary(mode_t mode) {
 
 void PrinterFile::fail(int error) {
     if (error_ == 0) error_ = error;
+    discard();
+}
+
+void PrinterFile::discard() {
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;

@@ -41,7 +41,11 @@ public:
 private:
     void open();
     bool openTemporary(mode_t mode);
+    // Records the first failure and discards what is open.
     void fail(int error);
+    // Closes what is open and removes a temporary file.
+    void discard();
+    // Lets the held signals through.
     void release();
 
     std::string path_, temporary_;
