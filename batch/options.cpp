@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "batch/echoed_text.h"
 #include "core/cp866.h"
 
 namespace {
@@ -12,7 +13,7 @@ std::string utf8(const char* cp866Text) { return cp866::toUtf8(cp866Text); }
 bool fail(std::string& error, const char* what, std::string_view arg) {
     error = utf8(what);
     error += " '";
-    error += arg;
+    error += echoedText(arg);
     error += "'";
     return false;
 }
@@ -48,7 +49,8 @@ std::string usageText() {
         "  evaporator --help            эта справка\n"
         "  evaporator --version         название и версия программы\n"
         "Коды завершения: 0 - расчет выполнен, 1 - расчет отказал, 2 - ошибка в файле\n"
-        "или в параметрах, 3 - отчет не записан, 4 - --iterate: расчет не сошелся.\n"_cp);
+        "или в параметрах, 3 - не записан отчет или вывод,\n"
+        "4 - --iterate: расчет не сошелся.\n"_cp);
 }
 
 bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error) {

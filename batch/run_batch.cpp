@@ -1,10 +1,14 @@
 #include "batch/run_batch.h"
 
+#include <cerrno>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "batch/automatic_fields.h"
 #include "batch/design_text.h"
 #include "batch/design_warnings.h"
+#include "batch/echoed_text.h"
 #include "batch/iterate_design.h"
 #include "batch/options.h"
 #include "batch/plant_text.h"
@@ -17,7 +21,13 @@
 
 namespace {
 
-void print(std::FILE* to, const std::string& utf8) { std::fputs(utf8.c_str(), to); }
+// Writes text to the stream; false if it failed now or before.
+bool print(std::FILE* to, std::string_view utf8) {
+    return std::fwrite(utf8.data(), 1, utf8.size(), to) == utf8.size() && !std::ferror(to);
+}
+
+// Sends what the stream holds; false if anything written to it failed.
+bool flushed(std::FILE* to) { return std::fflush(to) == 0 && !std::ferror(to); }
 
 // Reads the file and checks it for the run the options ask for.
 bool readPlant(const Options& options, PlantFile& plant, std::string& error) {
@@ -73,7 +83,7 @@ bool writeFile(const std::string& path, const std::string& bytes, const char* wh
                std::FILE* err) {
     std::string reason;
     if (writeReportFile(path, bytes, out, reason)) return true;
-    print(err, cp866::toUtf8(what) + path + ": " + reason + '\n');
+    print(err, cp866::toUtf8(what) + echoedText(path) + ": " + reason + '\n');
     return false;
 }
 
@@ -91,10 +101,14 @@ int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
     const Iteration it = options.iterate
                              ? iterateDesign(plant, {options.tolerance, options.maxPasses})
                              : runOnce(plant);
-    // Standard output holds a report or a plant file sent there, and nothing else.
-    if (options.reportFile != "-" && options.plantFile != "-")
-        print(out, cp866::toUtf8(resultsOf(it, options.iterate)));
-    std::fflush(out);
+    // Standard output holds a report or a plant file sent there, and nothing
+    // else. The results are shown before an earlier report is replaced.
+    if (options.reportFile != "-" && options.plantFile != "-" &&
+        !(print(out, cp866::toUtf8(resultsOf(it, options.iterate))) && flushed(out))) {
+        const int why = errno != 0 ? errno : EIO;
+        print(err, std::string("evaporator: standard output: ") + std::strerror(why) + '\n');
+        return kBatchNotWritten;
+    }
     const std::optional<double> firstPassTolerance =
         options.iterate ? std::nullopt : std::optional<double>(options.tolerance);
     for (const std::string& w : designWarnings(
@@ -116,6 +130,6 @@ int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
     std::string bytes = reportText(it.chain);
     if (options.utf8Report) bytes = cp866::toUtf8(bytes);
     if (!writeFile(options.reportFile, bytes, "Отчет не записан в "_cp, out, err) || !plantWritten)
-        return kBatchReportFailed;
+        return kBatchNotWritten;
     return kBatchOk;
 }

@@ -5,20 +5,9 @@
 #include "report/report_writer.h"
 #include "tui/message_box.h"
 
-namespace {
-bool printerNotReady() {
-    messageBox("Принтер не готов.\nПроверьте и повторите операцию"_cp, mfWarning | mfOKButton);
-    return false;
-}
-}  // namespace
-
 bool printReport(const ChainRecords& records) {
     messageBox("Подготовьте принтер к работе и нажмите ввод"_cp, mfWarning | mfOKButton);
-    PrinterFile printer;
-    if (!printer.isOpen()) return printerNotReady();
-    const bool written =
-        writeReport(records, [&](std::string_view line) { return printer.write(line); });
-    // A report cut short must not pass for a printed one.
-    if (!printer.close() || !written) return printerNotReady();
-    return true;
+    if (writePrinterFile("PRN", reportText(records)) == 0) return true;
+    messageBox("Принтер не готов.\nПроверьте и повторите операцию"_cp, mfWarning | mfOKButton);
+    return false;
 }

@@ -192,6 +192,17 @@ TEST_F(BatchFilesTest, EachKindOfBadInputHasItsStatusAndMessageAndWritesNothing)
          "plant.toml:2:25: "},
         {"number too small for a double", "[stage2]\nheatingSteamTemp = 1e-400\n", 2,
          "plant.toml:2:26: "},
+        {"a header that tripped the parser's own assertion", "[/", 2, "plant.toml:1:2: "},
+        {"non-ASCII outside a string", "[stage1]\nфамилия = 1\n", 2,
+         "plant.toml:2:1: non-ASCII character outside a string or comment"},
+        {"a key of 17 dotted parts", "[a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a]\n", 2,
+         "plant.toml:1:33: key with more than 16 dotted parts"},
+        {"an empty file", "", 2, "plant.toml:1: no [stageN] table"},
+        {"comments alone", "# план\n", 2, "plant.toml:1: no [stageN] table"},
+        {"control characters are echoed escaped", "[stage1]\n\"a\\u001bb\\nc\" = 1\n", 2,
+         "plant.toml:2: [stage1] a\\x1bb\\nc: неизвестный ключ"},
+        {"a long name is echoed cut", "[" + std::string(100000, 't') + "]\n", 2,
+         "plant.toml:1: [" + std::string(80, 't') + "…]: неизвестная таблица"},
         {"unknown table", "[stage1]\n[stage8]\nx = 1\n", 2,
          "plant.toml:2: [stage8]: неизвестная таблица"},
         {"stage that is not a table", "stage2 = 5\n", 2,
@@ -259,6 +270,7 @@ TEST_F(BatchFilesTest, EachKindOfBadInputHasItsStatusAndMessageAndWritesNothing)
         EXPECT_EQ(r.err.back(), '\n');
         if (c.status == 2) {
             EXPECT_EQ(r.out, "") << "nothing computed";
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << "one line";
         }
         EXPECT_EQ(dir.entries(), "plant.toml ") << "no report";
     }
@@ -269,6 +281,32 @@ TEST_F(BatchFilesTest, AFileThatCannotBeReadIsNamedWithTheSystemsReason) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "missing.toml: No such file or directory\n");
     EXPECT_EQ(dir.entries(), "");
+}
+
+TEST_F(BatchFilesTest, AFileOfMoreThanOneMebibyteIsRefusedUnread) {
+    std::string text(1 << 20, '#');
+    TempDir::write("plant.toml", text);
+    EXPECT_EQ(runArgs({"--batch", "plant.toml"}).err, "plant.toml:1: no [stageN] table\n");
+    TempDir::write("plant.toml", text + "\n");
+    const BatchRun r = runArgs({"--batch", "plant.toml"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "plant.toml: file too large\n");
+    EXPECT_EQ(runArgs({"--batch", "/dev/zero"}).err, "/dev/zero: file too large\n");
+}
+
+TEST_F(BatchFilesTest, ResultsThatCannotBeShownGiveStatus3AndLeaveTheReportAlone) {
+    TempDir::write("plant.toml", plantTemplate());
+    TempDir::write("PRN", "earlier");
+    const char* args[] = {"--batch", "plant.toml"};
+    Options options;
+    std::string error;
+    ASSERT_TRUE(parseOptions(2, args, options, error));
+    std::FILE* full = std::fopen("/dev/full", "w");
+    Capture err;
+    EXPECT_EQ(runBatch(options, full, err.stream()), 3);
+    std::fclose(full);
+    EXPECT_EQ(err.text(), "evaporator: standard output: No space left on device\n");
+    EXPECT_EQ(TempDir::read("PRN"), "earlier");
 }
 
 TEST_F(BatchFilesTest, AReportThatCannotBeWrittenGivesStatus3AndLeavesNoTemporaryFile) {
