@@ -26,10 +26,20 @@ e2e_screen | grep -qF "Фамилия, инициалы" || e2e_fail "the dialog
 e2e_keys Escape
 e2e_wait_gone "Фамилия, инициалы"
 e2e_keys M-x
+# The exit status: tmux's once it has collected the process, or the one
+# the kernel keeps for a process not yet collected (the last field of
+# /proc/PID/stat, the wait status).
+st=
 for _ in $(seq 1 100); do
-    [ "$(tmux -L "$E2E_SOCKET" display -p -t e2e '#{pane_dead}')" = 1 ] && break
+    st=$(tmux -L "$E2E_SOCKET" display -p -t e2e '#{pane_dead_status}')
+    [ -n "$st" ] && break
+    if [ "$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)" = Z ]; then
+        wait_status=$(awk '{ print $NF }' "/proc/$pid/stat")
+        # Exit status 0 and no signal: a wait status of 0.
+        [ "$wait_status" = 0 ] && st=0 || st="wait status $wait_status"
+        break
+    fi
     sleep 0.1
 done
-[ "$(tmux -L "$E2E_SOCKET" display -p -t e2e '#{pane_dead_status}')" = 0 ] ||
-    e2e_fail "the program did not exit with status 0"
+[ "$st" = 0 ] || e2e_fail "the program did not exit with status 0 (status: ${st:-none})"
 echo ok
