@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // What the command line asks for. No arguments at all is the interactive
 // program, which main starts itself.
@@ -10,7 +11,15 @@ struct Options {
     std::string inputFile;    // --batch
     std::string reportFile;   // --report; "-" is standard output
     bool utf8Report = false;  // --utf8
+    enum class Results { text, json };
+    Results results = Results::text;  // --results text|json
+    std::vector<std::string> sweeps;  // --sweep, each KEY=... as given, in order
+    int jobs = 0;                     // --jobs; 0: one per core
+    std::string plotFile;             // --plot; empty: none
 };
+
+// The most --jobs may ask for.
+inline constexpr int kMaxJobs = 1024;
 
 // Parses the arguments after the program name. On failure returns false and
 // sets error to a one-line reason (UTF-8).

@@ -6,15 +6,20 @@
 #include "batch/plant_file.h"
 #include "stages/chain_records.h"
 
+// Where a chain stopped, and why.
+struct ChainStop {
+    int stage = 0;              // the stage that refused or failed; 0 when every stage given ran
+    bool inputRefused = false;  // its input was refused; otherwise its calculation failed
+    std::string message;        // code page 866, as its box shows it
+};
+
 // Runs the stages the file gives, in order 1 to 7, each as if its texts had
 // been typed into its new input dialog and "Задано" pressed, every stage
 // taking over the records of the stages before it (zeros for a stage not
-// run). After each stage that succeeds, appends its results as its dialog
-// shows them (code page 866) to results. Returns the number of the stage
-// whose check or calculation refused, with its message (code page 866), or
-// 0 when every stage given ran.
-int runChain(const PlantFile& plant, ChainRecords& chain, std::string& results,
-             std::string& message);
+// run). When results is not null, appends after each stage that succeeds
+// its results as its dialog shows them (code page 866). Returns the stage
+// that stopped the chain, if one did.
+ChainStop runChain(const PlantFile& plant, ChainRecords& chain, std::string* results);
 
 // Exit statuses of the batch front end.
 enum BatchStatus { kBatchOk = 0, kBatchRefused = 1, kBatchBadInput = 2, kBatchReportFailed = 3 };

@@ -5,10 +5,13 @@
 set -euo pipefail
 
 # clang-format and clang-tidy are the CI gates; procps gives the end-to-end
-# tests pgrep; clang-14 and its runtime build the fuzz targets.
+# tests pgrep; clang-14 and its runtime build the fuzz targets;
+# nlohmann-json3-dev writes the results document; python3 (its XML parser)
+# and librsvg2-bin (rsvg-convert) let the end-to-end tests read and render
+# the plots.
 packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libtomlplusplus-dev tmux locales clang-format clang-tidy procps
-          clang-14 libclang-rt-14-dev)
+          libbenchmark-dev libtomlplusplus-dev nlohmann-json3-dev tmux locales clang-format
+          clang-tidy procps clang-14 libclang-rt-14-dev python3 librsvg2-bin)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -137,11 +137,12 @@ TEST_F(BatchFilesTest, FilesRunThroughAndShowTheirFigures) {
 
 TEST_F(BatchFilesTest, TheTemplatePlantIsPhysicallySensible) {
     PlantFile plant;
-    std::string error, results, message;
+    std::string error;
     ASSERT_TRUE(parsePlantText(plantTemplate(), "template", plant, error)) << error;
     for (const auto& stage : plant.stages) EXPECT_TRUE(stage.has_value());
     ChainRecords c{};
-    ASSERT_EQ(runChain(plant, c, results, message), 0) << cp866::toUtf8(message);
+    const ChainStop stop = runChain(plant, c, nullptr);
+    ASSERT_EQ(stop.stage, 0) << cp866::toUtf8(stop.message);
     double conc = c.stage1.initialConc;
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
