@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t kLongestRun = 16;
 constexpr std::size_t kRunsPerThread = 16;
 // Runs done but not yet handed on, per thread.
-constexpr std::size_t kWaitingRunsPerThread = 4;
+constexpr std::size_t kWaitingRunsPerThread = 8;
 
 class OrderedRuns {
 public:
@@ -66,6 +66,8 @@ private:
             });
             if (stopped || nextRun == runCount) return;
             const std::size_t r = nextRun++;
+            // The threads waiting for a slot have nothing left to take.
+            if (nextRun == runCount) slotFreed.notify_all();
             lock.unlock();
             text.clear();
             computeRun(r, worker, text);
@@ -88,7 +90,8 @@ private:
                 slot.ready = false;
                 handedOn = r + 1;
             }
-            slotFreed.notify_all();
+            // One run more may start.
+            slotFreed.notify_one();
             if (!emit(text, std::min(count, (r + 1) * runLength))) {
                 const std::lock_guard lock(mutex);
                 stopped = true;

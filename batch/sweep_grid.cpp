@@ -40,7 +40,7 @@ constexpr std::size_t kNumberTextLength = 19;
 struct KeyParts {
     int stage = 0;
     std::string_view name;
-    int effect = 0;  // 0: none given
+    int effect = 0;  // from 1; 0 when none is given
     bool pressure = false;
 };
 
@@ -68,6 +68,7 @@ bool splitKey(std::string_view key, KeyParts& parts) {
     if (key.starts_with('[')) {
         key.remove_prefix(1);
         if (!readInt(key, parts.effect) || !key.starts_with(']')) return false;
+        if (parts.effect == 0) parts.effect = -1;  // given, and out of range
         key.remove_prefix(1);
     }
     if (key == ".pressure") {
@@ -168,10 +169,10 @@ bool findField(const KeyParts& parts, const PlantFile& plant, SweepAxis& axis, s
     if (!found || !item) return fail(error, "нет такого поля исходных данных"_cp);
     if (item->kind == DialogItem::Kind::textField)
         return fail(error, "текстовое поле: перебирать можно только числа"_cp);
+    if (parts.effect < 0 || parts.effect > count) return fail(error, "номер корпуса от 1 до 3"_cp);
     if (count > 1 && parts.effect == 0)
         return fail(error, "поле по корпусам: нужен номер корпуса, КЛЮЧ[1] .. КЛЮЧ[3]"_cp);
     if (count == 1 && parts.effect != 0) return fail(error, "поле не по корпусам"_cp);
-    if (parts.effect < 0 || parts.effect > count) return fail(error, "номер корпуса от 1 до 3"_cp);
     if (parts.effect > 0) {
         axis.field += static_cast<std::size_t>(parts.effect - 1);
     } else if (item->text) {

@@ -50,8 +50,8 @@ TEST(NumberText, IsTheShortestTextThatReadsBackAndNamesNonFiniteValues) {
         {0.3, "0.3"},
         {1e-5, "1e-05"},
         {-2.5, "-2.5"},
-        {1e300 * 10, "inf"},
-        {-1e300 * 10, "-inf"},
+        {std::numeric_limits<double>::infinity(), "inf"},
+        {-std::numeric_limits<double>::infinity(), "-inf"},
         {std::numeric_limits<double>::quiet_NaN(), "nan"},
         {-std::numeric_limits<double>::quiet_NaN(), "nan"},
     };
