@@ -126,6 +126,25 @@ TEST_F(SweepRunTest, WithJsonResultsEachPointIsADocumentOnALine) {
     EXPECT_EQ(docs[1]["summary"]["tubeCount"].get<double>(), 110.28617973072303);
 }
 
+TEST_F(SweepRunTest, EachPointKeepsItsOwnMathErrorsWhileOthersRunAtTheSameTime) {
+    const BatchRun r =
+        runArgs({"--batch", "plant.toml", "--sweep", "stage1.finalConc=20:40:0.05", "--sweep",
+                 "stage3.tubeLength=4,-4", "--results", "json", "--jobs", "8"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    std::istringstream in(r.out);
+    int points = 0;
+    const nlohmann::json domain = std::vector<std::string>(3, "pow: DOMAIN error");
+    for (std::string line; std::getline(in, line); ++points) {
+        const nlohmann::json doc = nlohmann::json::parse(line, nullptr, false);
+        SCOPED_TRACE(doc["sweep"].dump());
+        const bool failing = doc["sweep"]["values"]["stage3.tubeLength"] == -4.0;
+        EXPECT_EQ(doc["status"], failing ? "failed" : "ok");
+        EXPECT_EQ(doc["warnings"], failing ? domain : nlohmann::json::array());
+    }
+    EXPECT_EQ(points, 401 * 2);
+}
+
 TEST_F(SweepRunTest, ABadSweepIsOneLineAndNothingIsComputed) {
     const BatchRun r = runArgs({"--batch", "plant.toml", "--sweep", "stage1.finalConc=20:40:0"});
     EXPECT_EQ(r.status, 2);
