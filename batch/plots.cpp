@@ -417,8 +417,10 @@ std::string sweepPlot(const SweepGrid& grid, const std::vector<SweepPlotPoint>& 
         {utf8("Экономия пара W/D, кг/кг"_cp), &SweepPlotPoint::economy},
         {utf8("Число греющих трубок"_cp), &SweepPlotPoint::tubeCount}};
     for (std::size_t i = 0; i < std::size(figures); ++i) {
-        const Area a{100 + static_cast<double>(i % 2) * (kPanelWidth + 110),
-                     40 + static_cast<double>(i / 2) * (kPanelHeight + 110), kPanelWidth,
+        // Two panels a row.
+        const std::size_t row = i / 2, column = i % 2;
+        const Area a{100 + static_cast<double>(column) * (kPanelWidth + 110),
+                     40 + static_cast<double>(row) * (kPanelHeight + 110), kPanelWidth,
                      kPanelHeight};
         text(svg, a.left + a.width / 2, a.top - 12, figures[i].title, "middle", 13, "bold");
         sweepPanel(svg, a, grid, points, figures[i]);

@@ -108,8 +108,8 @@ int main(int argc, char** argv) {
         }
     }
     const double reference = median(processRate);
-    std::printf("Sweep of the template, %.0f points, %d rounds (medians), %d cores\n",
-                kSweepPoints, rounds, cores);
+    std::printf("Sweep of the template, %.0f points, %d rounds (medians), %d cores\n", kSweepPoints,
+                rounds, cores);
     std::printf("One --batch process per design: %.0f designs/s (%d processes a round)\n\n",
                 reference, processes);
     std::printf("%5s %12s %10s %9s %14s %10s\n", "jobs", "designs/s", "x 1 job", "scaling",
