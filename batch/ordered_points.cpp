@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t kLongestRun = 16;
 constexpr std::size_t kRunsPerThread = 16;
 // Runs done but not yet handed on, per thread.
-constexpr std::size_t kWaitingRunsPerThread = 8;
+constexpr std::size_t kWaitingRunsPerThread = 4;
 
 class OrderedRuns {
 public:

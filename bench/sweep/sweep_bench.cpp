@@ -4,8 +4,10 @@
 // Each round runs N --batch processes of the template one after the other,
 // then a sweep of 100,010 points with 1, 4 and all jobs (standard output to
 // /dev/null). Prints medians: designs a second, the scaling against one job,
-// the ratio to the process per design, and the sweep's peak memory. A
-// benchmark, not a test: it checks nothing against a limit.
+// the ratio to the process per design, the sweep's peak memory, and the CPU
+// time a design costs (which stays flat as jobs are added unless the threads
+// contend; on a shared machine the wall-clock scaling also shows the other
+// load). A benchmark, not a test: it checks nothing against a limit.
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -32,6 +34,7 @@ constexpr double kSweepPoints = 10001.0 * 10;
 
 struct Finished {
     double seconds = 0;
+    double cpuSeconds = 0;  // user and system
     long peakKiB = 0;
 };
 
@@ -61,6 +64,10 @@ Finished run(const std::vector<std::string>& args, const char* outPath) {
     Finished f;
     f.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     f.peakKiB = usage.ru_maxrss;
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    f.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         fail("'" + args[1] + " " + args[2] + "' did not exit 0");
     return f;
@@ -91,7 +98,7 @@ int main(int argc, char** argv) {
     std::vector<int> jobs{1, 4, cores};
     jobs.erase(std::unique(jobs.begin(), jobs.end()), jobs.end());
     std::vector<double> processRate;
-    std::vector<std::vector<double>> sweepRate(jobs.size());
+    std::vector<std::vector<double>> sweepRate(jobs.size()), cpuPerDesign(jobs.size());
     std::vector<long> peakKiB(jobs.size());
     for (int r = 0; r < rounds; ++r) {
         double total = 0;
@@ -104,6 +111,7 @@ int main(int argc, char** argv) {
             args.insert(args.end(), {"--jobs", std::to_string(jobs[j])});
             const Finished f = run(args, "/dev/null");
             sweepRate[j].push_back(kSweepPoints / f.seconds);
+            cpuPerDesign[j].push_back(f.cpuSeconds / kSweepPoints * 1e6);
             peakKiB[j] = std::max(peakKiB[j], f.peakKiB);
         }
     }
@@ -112,13 +120,14 @@ int main(int argc, char** argv) {
                 rounds, cores);
     std::printf("One --batch process per design: %.0f designs/s (%d processes a round)\n\n",
                 reference, processes);
-    std::printf("%5s %12s %10s %9s %14s %10s\n", "jobs", "designs/s", "x 1 job", "scaling",
-                "x processes", "peak MiB");
+    std::printf("%5s %12s %10s %9s %14s %10s %16s\n", "jobs", "designs/s", "x 1 job", "scaling",
+                "x processes", "peak MiB", "CPU us/design");
     const double one = median(sweepRate[0]);
     for (std::size_t j = 0; j < jobs.size(); ++j) {
         const double rate = median(sweepRate[j]);
-        std::printf("%5d %12.0f %10.2f %9.2f %14.1f %10.1f\n", jobs[j], rate, rate / one,
-                    rate / one / jobs[j], rate / reference, static_cast<double>(peakKiB[j]) / 1024);
+        std::printf("%5d %12.0f %10.2f %9.2f %14.1f %10.1f %16.1f\n", jobs[j], rate, rate / one,
+                    rate / one / jobs[j], rate / reference, static_cast<double>(peakKiB[j]) / 1024,
+                    median(cpuPerDesign[j]));
     }
     std::remove(plant.c_str());
     rmdir(dir);
