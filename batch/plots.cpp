@@ -24,6 +24,9 @@ const char* const kColours[] = {"#c0392b", "#2471a3", "#229954", "#d68910",
 
 const char* const kFont = "DejaVu Sans, Arial, sans-serif";
 
+// A sweep of more points draws its curves without a mark at each point.
+constexpr std::size_t kMostMarkers = 1000;
+
 // A value as the labels show it: four significant digits.
 std::string shown(double value) {
     char text[32];
@@ -56,7 +59,10 @@ struct Scale {
 // A scale over [lo, hi] widened to ticks of 1, 2 or 5 times a power of ten,
 // about five of them.
 Scale niceScale(double lo, double hi, double from, double to, bool fromZero = false) {
-    if (!std::isfinite(lo) || !std::isfinite(hi)) lo = 0, hi = 1;
+    if (!std::isfinite(lo) || !std::isfinite(hi)) {
+        lo = 0;
+        hi = 1;
+    }
     if (fromZero) lo = std::min(lo, 0.0);
     if (hi - lo < 1e-12 * std::max(1.0, std::fabs(hi))) {
         const double pad = std::max(1.0, std::fabs(hi)) * 0.05;
@@ -333,7 +339,7 @@ void sweepPanel(SvgWriter& svg, const Area& a, const SweepGrid& grid,
     std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
         return first.values[i] < first.values[j];
     });
-    const bool markers = grid.pointCount <= 1000;
+    const bool markers = grid.pointCount <= kMostMarkers;
     for (std::size_t g = 0; g < groups; ++g) {
         const char* colour = kColours[g % std::size(kColours)];
         svg.open("g", {{"class", "curve"}, {"stroke", colour}, {"fill", colour}});
