@@ -140,15 +140,29 @@ void valueAxis(SvgWriter& svg, const Area& a, const Scale& y, const std::string&
                 title);
 }
 
-// The horizontal value axis of a sweep.
-void keyAxis(SvgWriter& svg, const Area& a, const Scale& x, const std::string& title) {
+// A text cut to at most the given characters, "..." marking the cut.
+std::string cut(const std::string& utf8Text, std::size_t most) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < utf8Text.size(); ++i)
+        if ((static_cast<unsigned char>(utf8Text[i]) & 0xC0) != 0x80 && ++chars > most - 1 &&
+            i + 1 < utf8Text.size())
+            return utf8Text.substr(0, i) + "...";
+    return utf8Text;
+}
+
+// The horizontal value axis of a sweep, titled with the key and under it
+// what the dialog shows about the field.
+void keyAxis(SvgWriter& svg, const Area& a, const Scale& x, const SweepAxis& key) {
     for (double v = x.lo; v <= x.hi + x.step * 1e-9; v += x.step) {
         const double px = x.at(v);
         line(svg, px, a.top, px, a.bottom(), "#e5e5e5");
         line(svg, px, a.bottom(), px, a.bottom() + 5, "#000000");
         text(svg, px, a.bottom() + 18, tickText(v, x.step), "middle", 11);
     }
-    text(svg, a.left + a.width / 2, a.bottom() + 38, title);
+    // About the characters of a 10-pixel label that fit the width.
+    const auto fitting = static_cast<std::size_t>(a.width / 5.8);
+    text(svg, a.left + a.width / 2, a.bottom() + 34, key.key, "middle", 11, "bold");
+    text(svg, a.left + a.width / 2, a.bottom() + 49, cut(key.label, fitting), "middle", 10);
 }
 
 // The temperature levels of an effect, in the order the solution meets them.
@@ -331,7 +345,7 @@ void sweepPanel(SvgWriter& svg, const Area& a, const SweepGrid& grid,
     const Scale x = niceScale(*xlo, *xhi, a.left, a.right());
     const Scale y = niceScale(lo, hi, a.bottom(), a.top);
     valueAxis(svg, a, y, figure.title);
-    keyAxis(svg, a, x, first.key + (first.label.empty() ? "" : ": " + first.label));
+    keyAxis(svg, a, x, first);
 
     // The first key's values in increasing order.
     std::vector<std::size_t> order(first.values.size());

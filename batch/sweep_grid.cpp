@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "batch/number_text.h"
+#include "batch/plant_template.h"
 #include "batch/stage_list.h"
 #include "tui/driver/cp866.h"
 
@@ -149,6 +150,7 @@ bool readList(std::string_view spec, std::vector<double>& values, std::string& e
 bool findField(const KeyParts& parts, const PlantFile& plant, SweepAxis& axis, std::string& error) {
     bool found = false;
     const DialogItem* item = nullptr;
+    const DialogLayout* layout = nullptr;
     int count = 0;
     forEachStage([&]<class Stage>(std::type_identity<Stage>, int n) {
         if (n != parts.stage) return true;
@@ -164,6 +166,7 @@ bool findField(const KeyParts& parts, const PlantFile& plant, SweepAxis& axis, s
             ++index;
         });
         found = true;
+        layout = &Stage::inputLayout;
         return false;
     });
     if (!found || !item) return fail(error, "нет такого поля исходных данных"_cp);
@@ -173,13 +176,8 @@ bool findField(const KeyParts& parts, const PlantFile& plant, SweepAxis& axis, s
     if (count > 1 && parts.effect == 0)
         return fail(error, "поле по корпусам: нужен номер корпуса, КЛЮЧ[1] .. КЛЮЧ[3]"_cp);
     if (count == 1 && parts.effect != 0) return fail(error, "поле не по корпусам"_cp);
-    if (parts.effect > 0) {
-        axis.field += static_cast<std::size_t>(parts.effect - 1);
-    } else if (item->text) {
-        for (const char c : utf8(item->text))
-            if (c != '~' && !(c == ' ' && (axis.label.empty() || axis.label.back() == ' ')))
-                axis.label += c;
-    }
+    const int element = parts.effect > 0 ? parts.effect - 1 : 0;
+    axis.field += static_cast<std::size_t>(element);
     if (parts.pressure) {
         if (parts.stage != 2 || std::find(std::begin(kPressureKeys), std::end(kPressureKeys),
                                           parts.name) == std::end(kPressureKeys))
@@ -190,6 +188,7 @@ bool findField(const KeyParts& parts, const PlantFile& plant, SweepAxis& axis, s
     }
     if (!plant.stages[static_cast<std::size_t>(parts.stage - 1)])
         return fail(error, "этого расчета нет в файле"_cp);
+    axis.label = fieldDescription(*layout, parts.name, element);
     return true;
 }
 

@@ -48,6 +48,23 @@ TEST(SweepGrid, KeyFormsNameTheirFieldAndRangesGiveTheValuesAsTyped) {
         EXPECT_EQ(axis.texts, c.texts);
         EXPECT_EQ(axis.key, std::string(c.spec).substr(0, std::string(c.spec).find('=')));
     }
+    // What the plot's axis says about the field, its unit included.
+    const struct {
+        const char* spec;
+        const char* label;
+    } labels[] = {
+        {"stage1.finalConc=30", "Конечная концентрация раствора X2, %вес"},
+        {"stage2.heatingSteamTemp=150", "Температура гр. пара, С"},
+        {"stage2.normalDepression[3]=1",
+         "Значения \"нормальной\" температурной депрессии, C: Корпус 3"},
+        {"stage3.tubeLength=4", "Длина греющих трубок, м"},
+    };
+    for (const auto& l : labels) {
+        SweepAxis axis;
+        std::string error;
+        ASSERT_TRUE(parseSweepAxis(l.spec, plant, axis, error)) << error;
+        EXPECT_EQ(axis.label, l.label);
+    }
 }
 
 TEST(SweepGrid, BadSweepsAreRefusedWithAOneLineReasonNamingTheOption) {
