@@ -23,8 +23,8 @@ struct DesignRun {
     DesignStatus status = DesignStatus::ok;
     int stage = 0;        // the stage that refused or failed; 0 when ok
     std::string message;  // its message, code page 866, as its box shows it
-    // The math library's lines ("pow: DOMAIN error"), in order, without line
-    // feeds.
+    // The run's warnings in order, code page 866, without line feeds: the
+    // math library's lines ("pow: DOMAIN error").
     std::vector<std::string> warnings;
     std::optional<DesignSummary> summary;  // when all seven stages ran
 };

@@ -67,7 +67,7 @@ int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
     // takes their place.
     const DesignRun run =
         runDesign(plant, options, json || options.reportFile == "-" ? nullptr : &results);
-    for (const std::string& line : run.warnings) print(err, line + '\n');
+    for (const std::string& line : run.warnings) print(err, cp866::toUtf8(line) + '\n');
     print(out, json ? designJson(options.inputFile, plant, run) + '\n' : cp866::toUtf8(results));
     if (run.stage != 0) {
         std::fflush(out);
