@@ -45,7 +45,6 @@ ChainStop runChain(const PlantFile& plant, ChainRecords& chain, std::string* res
         stop.message = std::move(o.message);
         return false;
     });
-    if (stop.stage == 0) stop.inputRefused = false;
     return stop;
 }
 
@@ -57,7 +56,7 @@ int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
         return kBatchBadInput;
     }
     if (!options.plotFile.empty() && !givesEveryStage(plant)) {
-        print(err, cp866::toUtf8("--plot: в файле нужны все семь расчетов"_cp) + '\n');
+        print(err, cp866::toUtf8("--plot: в файле нужны все расчеты, [stage1] .. [stage7]"_cp) + '\n');
         return kBatchBadInput;
     }
     if (!options.sweeps.empty()) return runSweep(options, plant, out, err);
