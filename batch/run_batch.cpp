@@ -56,7 +56,8 @@ int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
         return kBatchBadInput;
     }
     if (!options.plotFile.empty() && !givesEveryStage(plant)) {
-        print(err, cp866::toUtf8("--plot: в файле нужны все расчеты, [stage1] .. [stage7]"_cp) + '\n');
+        print(err,
+              cp866::toUtf8("--plot: в файле нужны все расчеты, [stage1] .. [stage7]"_cp) + '\n');
         return kBatchBadInput;
     }
     if (!options.sweeps.empty()) return runSweep(options, plant, out, err);
