@@ -1,9 +1,14 @@
 #include "app/evaporator_app.h"
 
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/commands.h"
-#include "report/print_report.h"
-#include "stages/stage_dialogs.h"
-#include "tui/driver/cp866.h"
+#include "core/cp866.h"
+#include "dialogs/print_report.h"
+#include "dialogs/stage_dialogs.h"
 #include "tui/driver/keys.h"
 
 TEvaporatorApp::TEvaporatorApp(Terminal& aTerminal)
@@ -17,25 +22,42 @@ TEvaporatorApp::~TEvaporatorApp() {
     }
 }
 
+namespace {
+// The menu entry of stage n: "Расчет ~n~" on Alt-n. The entries are made
+// once and live as long as the program, as the menu keeps their texts.
+struct StageMenuEntry {
+    std::string name, keyText;
+    std::uint16_t keyCode;
+};
+
+const char* const kStageMenuName = "Расчет ~"_cp;
+
+const StageMenuEntry& stageMenuEntry(int n) {
+    static std::array<StageMenuEntry, kStageCount> entries;
+    StageMenuEntry& e = entries[static_cast<std::size_t>(n - 1)];
+    if (e.name.empty()) {
+        const std::string digit = std::to_string(n);
+        e = {kStageMenuName + digit + "~", "Alt-" + digit, altCodeOf(digit.back())};
+    }
+    return e;
+}
+
+// The stages are listed in two groups, a separator before this one.
+constexpr int kSecondMenuGroup = 5;
+}  // namespace
+
 TMenuBar* TEvaporatorApp::initMenuBar(TRect r) {
     r.b.y = r.a.y + 1;
-    TSubMenu calculations{"Расчеты"_cp,
-                          kbAltR,
-                          0,
-                          {
-                              {"Расчет ~1~"_cp, cmStage1, kbAlt1, 0, "Alt-1"},
-                              {"Расчет ~2~"_cp, cmStage2, kbAlt2, 0, "Alt-2"},
-                              {"Расчет ~3~"_cp, cmStage3, kbAlt3, 0, "Alt-3"},
-                              {"Расчет ~4~"_cp, cmStage4, kbAlt4, 0, "Alt-4"},
-                              TMenuItem::separator(),
-                              {"Расчет ~5~"_cp, cmStage5, kbAlt5, 0, "Alt-5"},
-                              {"Расчет ~6~"_cp, cmStage6, kbAlt6, 0, "Alt-6"},
-                              {"Расчет ~7~"_cp, cmStage7, kbAlt7, 0, "Alt-7"},
-                              TMenuItem::separator(),
-                              {"Печать"_cp, cmPrintReport, kbAltP, 0, "Alt-P"},
-                              {"E~x~it", cmQuit, kbAltX, 0, "Alt-X"},
-                          }};
-    return new TMenuBar(r, {calculations});
+    std::vector<TMenuItem> items;
+    for (int n = 1; n <= kStageCount; ++n) {
+        if (n == kSecondMenuGroup) items.push_back(TMenuItem::separator());
+        const StageMenuEntry& e = stageMenuEntry(n);
+        items.push_back({e.name.c_str(), stageCommand(n), e.keyCode, 0, e.keyText.c_str()});
+    }
+    items.push_back(TMenuItem::separator());
+    items.push_back({"Печать"_cp, cmPrintReport, kbAltP, 0, "Alt-P"});
+    items.push_back({"E~x~it", cmQuit, kbAltX, 0, "Alt-X"});
+    return new TMenuBar(r, {{"Расчеты"_cp, kbAltR, 0, std::move(items)}});
 }
 
 TStatusLine* TEvaporatorApp::initStatusLine(TRect r) {
@@ -52,15 +74,15 @@ void TEvaporatorApp::handleEvent(TEvent& event) {
     if (event.what != evCommand) return;
     const std::uint16_t command = event.message.command;
     clearEvent(event);
-    if (command > 200 && command < 208)
-        runStages(command - 201);
+    if (const int stage = stageOfCommand(command); stage != 0)
+        runStages(stage - 1);
     else if (command == cmPrintReport)
         printReport(ownRecords(stageDialogs));
 }
 
 void TEvaporatorApp::runStages(int first) {
     stageContinue = 1;
-    for (int i = first; i < 7 && stageContinue == 1; ++i) {
+    for (int i = first; i < kStageCount && stageContinue == 1; ++i) {
         stageContinue = 0;
         TStageDialog*& d = stageDialogs[static_cast<std::size_t>(i)];
         if (!d) d = createStageDialog(i, stageDialogs);
@@ -69,25 +91,4 @@ void TEvaporatorApp::runStages(int first) {
         deskTop->execView(d);
     }
     stageContinue = 0;
-}
-
-TStageDialog* createStageDialog(int index, StageDialogs& stageDialogs) {
-    switch (index) {
-        case 0:
-            return buildStageDialog<Stage1, TStage1Dialog>();
-        case 1:
-            return buildStageDialog<Stage2>(nullptr);
-        case 2:
-            return buildStageDialog<Stage3>(&stageDialogs);
-        case 3:
-            return buildStageDialog<Stage4>(&stageDialogs);
-        case 4:
-            return buildStageDialog<Stage5>(&stageDialogs);
-        case 5:
-            return buildStageDialog<Stage6>(&stageDialogs);
-        case 6:
-            return buildStageDialog<Stage7>(&stageDialogs);
-        default:
-            return nullptr;
-    }
 }

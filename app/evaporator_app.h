@@ -1,9 +1,9 @@
 #pragma once
 
+#include "dialogs/stage_dialog.h"
 #include "tui/program.h"
-#include "ui/stage_dialog.h"
 
-// The calculator: menu "Расчеты", status line, and the seven stage dialogs,
+// The calculator: menu "Расчеты", status line, and the stage dialogs,
 // created on first use and kept until the end.
 class TEvaporatorApp : public TApplication {
 public:
@@ -19,6 +19,3 @@ public:
 
     StageDialogs stageDialogs{};
 };
-
-// A new dialog of the stage with this index (0 for stage 1), or null.
-TStageDialog* createStageDialog(int index, StageDialogs& stageDialogs);

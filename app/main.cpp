@@ -6,9 +6,17 @@
 
 #include "app/evaporator_app.h"
 #include "batch/command_line.h"
+#include "batch/run_batch.h"
 #include "core/checked_pow.h"
 #include "core/fp_env.h"
 #include "tui/driver/ncurses_terminal.h"
+
+namespace {
+// The status, or that of an output not written when standard error failed.
+int checkedStatus(int status) {
+    return std::fflush(stderr) == 0 && !std::ferror(stderr) ? status : kBatchNotWritten;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     maskAllFpExceptions();
@@ -17,7 +25,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<NcursesTerminal> terminal = NcursesTerminal::open(problem);
     if (!terminal) {
         std::fprintf(stderr, "evaporator: %s\n", problem.c_str());
-        return 1;
+        return checkedStatus(1);
     }
     // Lines written into the terminal we draw on would scribble over the
     // dialogs: keep them until the terminal is restored.
@@ -29,5 +37,5 @@ int main(int argc, char** argv) {
     }
     terminal.reset();
     flushMathErrors();
-    return 0;
+    return checkedStatus(0);
 }

@@ -1,17 +1,32 @@
 #include "batch/command_line.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "batch/options.h"
 #include "batch/plant_template.h"
 #include "batch/run_batch.h"
+#include "batch/steam_table.h"
 
 #ifndef EVAP_VERSION
 #define EVAP_VERSION "0"
 #endif
 
-int runCommandLine(int argc, const char* const* argv) {
+namespace {
+
+// Writes text to standard output at once; on failure says so on standard
+// error and returns false.
+bool writeOut(const std::string& text) {
+    if (std::fputs(text.c_str(), stdout) != EOF && std::fflush(stdout) == 0) return true;
+    const int why = errno != 0 ? errno : EIO;
+    std::fprintf(stderr, "evaporator: standard output: %s\n", std::strerror(why));
+    return false;
+}
+
+int run(int argc, const char* const* argv) {
     Options options;
     std::string error;
     if (!parseOptions(argc - 1, argv + 1, options, error)) {
@@ -20,16 +35,31 @@ int runCommandLine(int argc, const char* const* argv) {
     }
     switch (options.mode) {
         case Options::Mode::help:
-            std::fputs(usageText().c_str(), stdout);
-            return kBatchOk;
+            return writeOut(usageText()) ? kBatchOk : kBatchNotWritten;
         case Options::Mode::version:
-            std::puts("evaporator " EVAP_VERSION);
-            return kBatchOk;
+            return writeOut("evaporator " EVAP_VERSION "\n") ? kBatchOk : kBatchNotWritten;
         case Options::Mode::writeTemplate:
-            std::fputs(plantTemplate().c_str(), stdout);
-            return kBatchOk;
+            return writeOut(plantTemplate()) ? kBatchOk : kBatchNotWritten;
+        case Options::Mode::steam: {
+            std::string table;
+            if (!steamTable(options.steamPoints, table, error)) {
+                std::fprintf(stderr, "evaporator: %s\n", error.c_str());
+                return kBatchBadInput;
+            }
+            return writeOut(table) ? kBatchOk : kBatchNotWritten;
+        }
         case Options::Mode::batch:
             break;
     }
     return runBatch(options, stdout, stderr);
+}
+
+}  // namespace
+
+int runCommandLine(int argc, const char* const* argv) {
+    // A write to a closed pipe fails like any other.
+    std::signal(SIGPIPE, SIG_IGN);
+    const int status = run(argc, argv);
+    // A message that did not go out is an output not written.
+    return std::fflush(stderr) == 0 && !std::ferror(stderr) ? status : kBatchNotWritten;
 }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "batch/run_batch.h"
+#include "batch/design_warnings.h"
+#include "batch/options.h"
 #include "core/checked_pow.h"
 #include "core/fp_env.h"
 
@@ -14,30 +15,61 @@ const char* statusName(DesignStatus status) {
             return "refused";
         case DesignStatus::failed:
             return "failed";
+        case DesignStatus::notConverged:
+            return "not converged";
     }
     return "failed";
 }
 
 bool givesEveryStage(const PlantFile& plant) {
     return std::all_of(plant.stages.begin(), plant.stages.end(),
-                       [](const auto& texts) { return texts.has_value(); });
+                       [](const auto& stage) { return stage.has_value(); });
 }
 
-DesignRun runDesign(const PlantFile& plant, const Options& /*options*/, std::string* results) {
+Iteration runOnce(const PlantFile& plant) {
+    Iteration it;
+    it.plant = plant;
+    it.run = runChain(it.plant, it.chain);
+    it.end = it.run.ok() ? IterationEnd::converged : IterationEnd::refused;
+    if (it.run.ok() && missingPassStage(plant) == 0) it.passes.push_back(designPass(it.chain));
+    return it;
+}
+
+namespace {
+void addLine(std::vector<std::string>& lines, std::string line) {
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    lines.push_back(std::move(line));
+}
+}  // namespace
+
+DesignRun runDesign(const PlantFile& plant, const Options& options) {
     DesignRun run;
     setMathErrorMode(MathErrorMode::deferred);
     clearFpFlags();
-    ChainStop stop = runChain(plant, run.chain, results);
-    for (std::string& line : takeMathErrors()) {
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        run.warnings.push_back(std::move(line));
-    }
+    run.iteration = options.iterate ? iterateDesign(plant, {options.tolerance, options.maxPasses})
+                                    : runOnce(plant);
+    for (std::string& line : takeMathErrors()) addLine(run.warnings, std::move(line));
     setMathErrorMode(MathErrorMode::immediate);
-    run.stage = stop.stage;
-    run.message = std::move(stop.message);
-    if (stop.stage != 0)
-        run.status = stop.inputRefused ? DesignStatus::refused : DesignStatus::failed;
-    else if (givesEveryStage(plant))
-        run.summary = summarizeDesign(run.chain);
+    const Iteration& it = run.iteration;
+    const std::optional<double> firstPassTolerance =
+        options.iterate ? std::nullopt : std::optional<double>(options.tolerance);
+    for (std::string& w : designWarnings(plant, it.passes.empty() ? nullptr : &it.passes.front(),
+                                         firstPassTolerance))
+        addLine(run.warnings, std::move(w));
+    switch (it.end) {
+        case IterationEnd::converged:
+            break;
+        case IterationEnd::refused:
+            run.stage = it.run.refusedStage;
+            run.message = it.run.message;
+            run.status = it.run.inputRefused ? DesignStatus::refused : DesignStatus::failed;
+            break;
+        case IterationEnd::cycle:
+        case IterationEnd::passLimit:
+            run.status = DesignStatus::notConverged;
+            break;
+    }
+    if (run.status == DesignStatus::ok && !it.passes.empty())
+        run.summary = it.passes.back().summary;
     return run;
 }

@@ -6,7 +6,7 @@
 // What the command line asks for. No arguments at all is the interactive
 // program, which main starts itself.
 struct Options {
-    enum class Mode { help, version, writeTemplate, batch };
+    enum class Mode { help, version, writeTemplate, batch, steam };
     Mode mode = Mode::help;
     std::string inputFile;    // --batch
     std::string reportFile;   // --report; "-" is standard output
@@ -16,6 +16,11 @@ struct Options {
     std::vector<std::string> sweeps;  // --sweep, each KEY=... as given, in order
     int jobs = 0;                     // --jobs; 0: one per core
     std::string plotFile;             // --plot; empty: none
+    std::string steamPoints;          // --steam: t=..., p=... or a range
+    bool iterate = false;             // --iterate
+    double tolerance = 0.02;          // --tolerance, given in percent; a fraction
+    int maxPasses = 20;               // --max-passes
+    std::string plantFile;            // --write-plant; "-" is standard output, empty: not written
 };
 
 // The most --jobs may ask for.

@@ -5,7 +5,15 @@
 // stream, which would bring the whole C++ locale into the program.
 #define TOML_EXCEPTIONS 0
 #define TOML_FLOAT_CHARCONV 1
+// The parser's own assertions stay out of every build, and so do the
+// assumptions it turns them into where NDEBUG is defined: the text it is
+// given has passed checkPlantText, and no input may end the program or lead
+// it into undefined behaviour.
+#define TOML_ASSERT(expr) static_cast<void>(0)
+#pragma push_macro("NDEBUG")
+#undef NDEBUG
 #include <toml++/toml.h>
+#pragma pop_macro("NDEBUG")
 
 #include <algorithm>
 #include <cerrno>
@@ -13,7 +21,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "tui/driver/cp866.h"
+#include "batch/echoed_text.h"
+#include "batch/plant_text_check.h"
+#include "core/cp866.h"
 
 namespace {
 
@@ -60,26 +70,30 @@ public:
     Reader(const std::string& fileName, std::string& message) : name(fileName), error(message) {}
 
     bool readStage(const toml::table& table, std::string_view tableName, const DialogLayout& layout,
-                   FieldTexts& texts) {
+                   PlantStage& stage) {
         int fieldCount = 0;
         const std::vector<KeyFields> keys = keyFields(layout, fieldCount);
-        texts.assign(static_cast<std::size_t>(fieldCount), std::string());
+        stage.line = static_cast<int>(table.source().begin.line);
+        stage.fields.clear();
+        forEachField(layout, [&](const LayoutField& f) {
+            stage.fields.push_back({{}, f.item.key, f.element, f.item.kind, 0, false});
+        });
         for (const auto& [key, node] : inFileOrder(table)) {
             const KeyFields* k = find(keys, key->str());
             if (!k) return fail(key->source(), tableName, key->str(), "неизвестный ключ"_cp);
             current = {tableName, key->str()};
-            if (!readKey(*k, *node, texts)) return false;
+            if (!readKey(*k, *node, stage.fields)) return false;
         }
         return true;
     }
 
     bool fail(const toml::source_region& where, std::string_view tableName, std::string_view key,
               const char* reason) {
-        error =
-            name + ":" + std::to_string(where.begin.line) + ": [" + std::string(tableName) + "]";
+        error = echoedText(name) + ":" + std::to_string(where.begin.line) + ": [" +
+                echoedText(tableName) + "]";
         if (!key.empty()) {
             error += ' ';
-            error += key;
+            error += echoedText(key);
         }
         error += ": ";
         error += cp866::toUtf8(reason);
@@ -93,20 +107,29 @@ private:
         return nullptr;
     }
 
-    bool readKey(const KeyFields& k, const toml::node& node, FieldTexts& texts) {
-        if (k.count == 1) return readValue(k, node, texts[static_cast<std::size_t>(k.first)]);
+    bool readKey(const KeyFields& k, const toml::node& node, std::vector<PlantField>& fields) {
+        const auto first = fields.begin() + k.first;
+        if (const auto* s = node.as_string();
+            s && s->get() == "auto" && k.kind == DialogItem::Kind::numericField) {
+            for (auto f = first; f != first + k.count; ++f) {
+                f->line = static_cast<int>(node.source().begin.line);
+                f->automatic = true;
+            }
+            return true;
+        }
+        if (k.count == 1) return readValue(k, node, *first);
         const toml::array* values = node.as_array();
         if (!values) return failHere(node, "нужен массив из трех значений"_cp);
         if (values->size() != static_cast<std::size_t>(k.count))
             return failHere(node, "массив должен содержать ровно три значения"_cp);
         for (int i = 0; i < k.count; ++i)
-            if (!readValue(k, (*values)[static_cast<std::size_t>(i)],
-                           texts[static_cast<std::size_t>(k.first) + static_cast<std::size_t>(i)]))
-                return false;
+            if (!readValue(k, (*values)[static_cast<std::size_t>(i)], first[i])) return false;
         return true;
     }
 
-    bool readValue(const KeyFields& k, const toml::node& node, std::string& text) {
+    bool readValue(const KeyFields& k, const toml::node& node, PlantField& field) {
+        field.line = static_cast<int>(node.source().begin.line);
+        std::string& text = field.text;
         const bool textField = k.kind == DialogItem::Kind::textField;
         if (const auto* s = node.as_string()) {
             if (!encode(s->get(), node, text)) return false;
@@ -167,20 +190,39 @@ private:
 
 std::string stageTableName(int n) { return "stage" + std::to_string(n); }
 
+// Longest description of the parser's in a message, in characters: it may
+// echo a key of the file.
+constexpr int kDescriptionLength = 2 * kEchoLength;
+
+// A file's size limit; reading one byte more tells a larger file.
+constexpr std::size_t kMaxFileSize = 1 << 20;
+
+bool failAt(std::string& error, const std::string& name, int line, int column,
+            std::string_view reason) {
+    error = echoedText(name) + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
+            std::string(reason);
+    return false;
+}
+
 }  // namespace
 
 bool parsePlantText(std::string_view text, const std::string& name, PlantFile& plant,
                     std::string& error) {
     plant = PlantFile{};
+    plant.name = name;
+    TextFault fault;
+    if (!checkPlantText(text, fault))
+        return failAt(error, name, fault.line, fault.column, fault.reason);
     toml::parse_result parsed = toml::parse(text, std::string_view(name));
     if (!parsed) {
         const toml::parse_error& e = parsed.error();
-        error = name + ":" + std::to_string(e.source().begin.line) + ":" +
-                std::to_string(e.source().begin.column) + ": " + std::string(e.description());
-        return false;
+        return failAt(error, name, static_cast<int>(e.source().begin.line),
+                      static_cast<int>(e.source().begin.column),
+                      echoedText(e.description(), kDescriptionLength));
     }
     Reader reader(name, error);
     const toml::table& root = parsed.table();
+    bool anyStage = false;
     for (const auto& [key, node] : inFileOrder(root)) {
         int stage = 0;
         for (int n = 1; n <= kStageCount; ++n)
@@ -188,13 +230,19 @@ bool parsePlantText(std::string_view text, const std::string& name, PlantFile& p
         if (stage == 0) return reader.fail(key->source(), key->str(), "", "неизвестная таблица"_cp);
         if (!node->is_table())
             return reader.fail(node->source(), key->str(), "", "должна быть таблицей"_cp);
+        anyStage = true;
+    }
+    // An empty file must not replace a report with one of zeros.
+    if (!anyStage) {
+        error = echoedText(name) + ":1: no [stageN] table";
+        return false;
     }
     return forEachStage([&]<class Stage>(std::type_identity<Stage>, int n) {
         const std::string tableName = stageTableName(n);
         const toml::table* table = root[tableName].as_table();
         if (!table) return true;
-        auto& texts = plant.stages[static_cast<std::size_t>(n - 1)].emplace();
-        return reader.readStage(*table, tableName, Stage::inputLayout, texts);
+        auto& stage = plant.stages[static_cast<std::size_t>(n - 1)].emplace();
+        return reader.readStage(*table, tableName, Stage::inputLayout, stage);
     });
 }
 
@@ -204,12 +252,19 @@ bool readPlantFile(const std::string& path, PlantFile& plant, std::string& error
     if (f) {
         char buf[8192];
         std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+        while (text.size() <= kMaxFileSize &&
+               (n = std::fread(buf, 1, std::min(sizeof buf, kMaxFileSize + 1 - text.size()), f)) >
+                   0)
+            text.append(buf, n);
         const int readErrno = std::ferror(f) ? errno : 0;
         std::fclose(f);
+        if (text.size() > kMaxFileSize) {
+            error = echoedText(path) + ": file too large";
+            return false;
+        }
         if (readErrno == 0) return parsePlantText(text, path, plant, error);
         errno = readErrno;
     }
-    error = path + ": " + std::strerror(errno);
+    error = echoedText(path) + ": " + std::strerror(errno);
     return false;
 }

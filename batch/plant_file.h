@@ -4,21 +4,26 @@
 #include <optional>
 #include <string>
 
-#include "batch/stage_list.h"
-#include "ui/numeric_field.h"
+#include "batch/plant_fields.h"
+#include "core/numeric_field.h"
+#include "stages/stage_list.h"
 
-// An input file: the stages it gives, [stage1] .. [stage7], each as the
+// An input file: the stages it gives, [stage1] .. [stage7], each with the
 // texts of its input fields in code page 866 exactly as if typed (a field the
-// file does not give is empty); a stage without its table is not run.
+// file does not give is empty) and where each came from; a stage without its
+// table is not run.
 struct PlantFile {
-    std::array<std::optional<FieldTexts>, kStageCount> stages;
+    std::string name;  // the file's name, for messages
+    std::array<std::optional<PlantStage>, kStageCount> stages;
 };
 
 // Reads and checks a TOML input file. A string value is the text typed into
 // its field; a number is typed as its shortest text that reads back as the
 // same value (an integer as its digits). A per-effect field is an array of
-// three such values. On failure returns false and sets error to one line
-// (UTF-8) naming the file, the line and the key.
+// three such values. The string "auto" for a numeric key (the whole array of
+// a per-effect one) marks its fields automatic, with empty texts: which
+// driver may fill them is the caller's to check. On failure returns false and
+// sets error to one line (UTF-8) naming the file, the line and the key.
 bool readPlantFile(const std::string& path, PlantFile& plant, std::string& error);
 
 // Reads a file given as text; name is the file name for the messages.

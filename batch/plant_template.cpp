@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "batch/stage_list.h"
-#include "tui/driver/cp866.h"
+#include "core/cp866.h"
+#include "stages/stage_list.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/dialog_items.h"
+#include "core/dialog_items.h"
 
 // The commented input file that --template writes (UTF-8): every input field
 // of every stage under [stage1] .. [stage7], each after a comment with its

@@ -9,7 +9,7 @@
 #include "batch/number_text.h"
 #include "batch/report_file.h"
 #include "batch/svg_writer.h"
-#include "tui/driver/cp866.h"
+#include "core/cp866.h"
 
 namespace {
 
@@ -404,7 +404,7 @@ std::string designPlot(const DesignRun& run) {
     background(svg, kWidth, kHeight);
     arrowMarker(svg);
     svg.open("g", {{"font-family", kFont}});
-    temperatureProfile(svg, {80, 50, 600, 380}, run.chain);
+    temperatureProfile(svg, {80, 50, 600, 380}, run.chain());
     if (run.summary) surfaceBars(svg, {770, 50, 150, 380}, *run.summary);
     svg.close();
     return svg.finish();

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tui/driver/cp866.h"
+#include "core/cp866.h"
 
 namespace {
 constexpr auto kFirstShown = std::chrono::seconds(1);

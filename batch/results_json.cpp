@@ -6,12 +6,11 @@
 #include <cmath>
 #include <cstring>
 #include <nlohmann/json.hpp>
-#include <tuple>
 #include <vector>
 
 #include "batch/number_text.h"
-#include "batch/stage_list.h"
-#include "tui/driver/cp866.h"
+#include "core/cp866.h"
+#include "stages/stage_list.h"
 
 #ifndef EVAP_VERSION
 #define EVAP_VERSION "0"
@@ -20,22 +19,6 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// Each stage's own records in the chain, found by their types.
-constexpr auto kOwnRecords = std::tuple{
-    &ChainRecords::stage1,       &ChainRecords::stage2Input,  &ChainRecords::stage3Input,
-    &ChainRecords::stage4Input,  &ChainRecords::stage5Input,  &ChainRecords::stage6Input,
-    &ChainRecords::stage7Input,  &ChainRecords::stage2Result, &ChainRecords::stage3Result,
-    &ChainRecords::stage4Result, &ChainRecords::stage5Result, &ChainRecords::stage6Result,
-    &ChainRecords::stage7Result};
-
-template <class Stage, auto member>
-using RecordOf = std::remove_cvref_t<decltype(std::declval<typename Stage::Model&>().*member)>;
-
-template <class Stage, auto member>
-const void* ownRecord(const ChainRecords& chain) {
-    return &(chain.*std::get<RecordOf<Stage, member> ChainRecords::*>(kOwnRecords));
-}
 
 Json number(double value) {
     if (std::isfinite(value)) return value;
@@ -128,17 +111,17 @@ Json stages(const PlantFile& plant, const DesignRun& run) {
         const char* status = stageStatus(run, n, typed.has_value());
         Json s = {{"status", status},
                   {"message", n == run.stage ? nullable(run.message) : Json(nullptr)}};
-        if (typed) s["texts"] = texts(Stage::inputLayout, *typed);
+        if (typed) s["texts"] = texts(Stage::inputLayout, typed->texts());
         if (typed && (run.stage == 0 || n <= run.stage)) {
             const std::string prefix = "Stage" + std::to_string(n);
+            const auto& own = static_cast<const typename Stage::Own&>(run.chain());
             if constexpr (requires { Stage::resultsLayout; }) {
-                s[prefix + "Input"] =
-                    record(Stage::inputLayout, ownRecord<Stage, Stage::input>(run.chain));
-                s[prefix + "Result"] =
-                    record(Stage::resultsLayout, ownRecord<Stage, Stage::result>(run.chain));
+                const auto& [input, result] = own;
+                s[prefix + "Input"] = record(Stage::inputLayout, &input);
+                s[prefix + "Result"] = record(Stage::resultsLayout, &result);
             } else {
-                s[prefix + "Data"] =
-                    record(Stage::inputLayout, ownRecord<Stage, Stage::input>(run.chain));
+                const auto& [data] = own;
+                s[prefix + "Data"] = record(Stage::inputLayout, &data);
             }
         }
         out["stage" + std::to_string(n)] = std::move(s);
@@ -159,32 +142,59 @@ Json summary(const std::optional<DesignSummary>& s) {
             {"tubeCount", number(s->tubeCount)}};
 }
 
-Json document(std::string_view plantFile, const PlantFile& plant, const DesignRun& run) {
+Json numbers(const std::array<double, 3>& values) {
+    Json out = Json::array();
+    for (const double v : values) out.push_back(number(v));
+    return out;
+}
+
+// The passes of --iterate, the first included.
+Json passes(const Iteration& it) {
+    Json out = Json::array();
+    for (const DesignPass& p : it.passes)
+        out.push_back({{"heatLoad", numbers(p.heatLoad)},
+                       {"heatTransferCoeff", numbers(p.heatTransferCoeff)},
+                       {"usefulTempDiff", numbers(p.usefulTempDiff)},
+                       {"computedHeatLoad", numbers(p.computedHeatLoad)},
+                       {"computedHeatTransferCoeff", numbers(p.computedCoeff)},
+                       {"surface", numbers(p.summary.surface)},
+                       {"surfaceSpread", number(p.summary.surfaceSpread)},
+                       {"reportSurface", number(p.reportSurface)},
+                       {"heatingSteamFlow", number(p.summary.heatingSteamFlow)},
+                       {"tubeCount", number(p.summary.tubeCount)}});
+    return out;
+}
+
+Json document(std::string_view plantFile, const PlantFile& plant, const DesignRun& run,
+              bool iterate) {
     Json warnings = Json::array();
     for (const std::string& w : run.warnings) warnings.push_back(text(w));
-    return {{"schema", kResultsSchema},
-            {"program", "evaporator"},
-            {"version", EVAP_VERSION},
-            {"plantFile", plantFile},
-            {"status", statusName(run.status)},
-            {"stage", run.stage == 0 ? Json(nullptr) : Json(run.stage)},
-            {"message", nullable(run.message)},
-            {"stages", stages(plant, run)},
-            {"warnings", std::move(warnings)},
-            {"summary", summary(run.summary)}};
+    Json doc = {{"schema", kResultsSchema},
+                {"program", "evaporator"},
+                {"version", EVAP_VERSION},
+                {"plantFile", plantFile},
+                {"status", statusName(run.status)},
+                {"stage", run.stage == 0 ? Json(nullptr) : Json(run.stage)},
+                {"message", nullable(run.message)},
+                {"stages", stages(plant, run)},
+                {"warnings", std::move(warnings)},
+                {"summary", summary(run.summary)}};
+    if (iterate) doc["passes"] = passes(run.iteration);
+    return doc;
 }
 
 std::string dumped(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 }  // namespace
 
-std::string designJson(std::string_view plantFile, const PlantFile& plant, const DesignRun& run) {
-    return dumped(document(plantFile, plant, run));
+std::string designJson(std::string_view plantFile, const PlantFile& plant, const DesignRun& run,
+                       bool iterate) {
+    return dumped(document(plantFile, plant, run, iterate));
 }
 
 std::string sweepPointJson(std::string_view plantFile, const PlantFile& plant, const DesignRun& run,
-                           const SweepGrid& grid, std::size_t point) {
-    Json doc = document(plantFile, plant, run);
+                           const SweepGrid& grid, std::size_t point, bool iterate) {
+    Json doc = document(plantFile, plant, run, iterate);
     Json values = Json::object();
     for (std::size_t a = 0; a < grid.axes.size(); ++a)
         values[grid.axes[a].key] = number(grid.axes[a].values[grid.valueIndex(point, a)]);

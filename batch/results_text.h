@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/dialog_items.h"
+#include "core/dialog_items.h"
 
 // A results dialog as it shows its results, without frame and buttons: the
 // title, then every label, static text and result value ("%g", as the field

@@ -1,57 +1,89 @@
 #include "batch/run_batch.h"
 
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "batch/automatic_fields.h"
 #include "batch/design_run.h"
+#include "batch/design_text.h"
+#include "batch/design_warnings.h"
+#include "batch/echoed_text.h"
+#include "batch/iterate_design.h"
 #include "batch/options.h"
+#include "batch/plant_text.h"
 #include "batch/plots.h"
 #include "batch/report_file.h"
 #include "batch/results_json.h"
-#include "batch/results_text.h"
 #include "batch/sweep_run.h"
+#include "core/cp866.h"
+#include "core/numeric_field.h"
 #include "report/report_writer.h"
-#include "tui/driver/cp866.h"
-#include "ui/numeric_field.h"
 
 namespace {
 
-template <class Stage>
-Outcome runStage(const FieldTexts& texts, ChainRecords& chain, std::string* results,
-                 bool& inputRefused) {
-    typename Stage::Model model{};
-    Stage::prefill(model, chain);
-    Outcome o = giveInputs<Stage>(model, texts);
-    inputRefused = !o.isOk();
-    if (o.isOk()) o = runCalculation<Stage>(model);
-    Stage::store(model, chain);
-    if (!o.isOk() || !results) return o;
-    if constexpr (requires { Stage::resultsLayout; })
-        *results += resultsText(Stage::resultsLayout, &(model.*Stage::result), false);
-    else
-        *results += resultsText(Stage::inputLayout, &(model.*Stage::result), true);
-    return o;
+// Writes text to the stream; false if it failed now or before.
+bool print(std::FILE* to, std::string_view utf8) {
+    return std::fwrite(utf8.data(), 1, utf8.size(), to) == utf8.size() && !std::ferror(to);
 }
 
-void print(std::FILE* to, const std::string& utf8) { std::fputs(utf8.c_str(), to); }
+// Sends what the stream holds; false if anything written to it failed.
+bool flushed(std::FILE* to) { return std::fflush(to) == 0 && !std::ferror(to); }
+
+// Reads the file and checks it for the run the options ask for.
+bool readPlant(const Options& options, PlantFile& plant, std::string& error) {
+    if (!readPlantFile(options.inputFile, plant, error) ||
+        !checkAutomaticFields(plant, options.iterate, error))
+        return false;
+    if (const int missing = missingPassStage(plant); options.iterate && missing != 0) {
+        error = plant.name + ": --iterate: " + cp866::toUtf8("нет таблицы"_cp) + " [stage" +
+                std::to_string(missing) + "]";
+        return false;
+    }
+    return true;
+}
+
+// "Расчет N: " and the refusal, after the place of the refused text and,
+// for a pass after the first, "Проход N: " (UTF-8).
+std::string refusalText(const Iteration& it) {
+    std::string out;
+    if (!it.passes.empty())
+        out = cp866::toUtf8("Проход "_cp) + std::to_string(it.passes.size() + 1) + ": ";
+    out += cp866::toUtf8("Расчет "_cp) + std::to_string(it.run.refusedStage) + ": ";
+    if (it.run.refusedField >= 0)
+        out += fieldPlace(it.plant, it.run.refusedStage, it.run.refusedField) + ": ";
+    return out + cp866::toUtf8(it.run.message) + '\n';
+}
+
+// What standard output shows (code page 866): with the iteration, the table
+// of the passes; then, for a run that went through, the results of its last
+// pass and the summary. A refused first pass shows the results of the
+// stages that ran.
+std::string resultsOf(const Iteration& it, bool iterate) {
+    std::string out;
+    if (iterate && !it.passes.empty()) out = passTableText(it.passes) + '\n';
+    if (it.end == IterationEnd::converged || (it.end == IterationEnd::refused && it.passes.empty()))
+        out += it.run.resultsText();
+    if (it.end == IterationEnd::converged && !it.passes.empty())
+        out += '\n' + summaryText(it.passes.back().summary);
+    return out;
+}
+
+bool writeFile(const std::string& path, const std::string& bytes, const char* what, std::FILE* out,
+               std::FILE* err) {
+    std::string reason;
+    if (writeReportFile(path, bytes, out, reason)) return true;
+    print(err, cp866::toUtf8(what) + echoedText(path) + ": " + reason + '\n');
+    return false;
+}
 
 }  // namespace
-
-ChainStop runChain(const PlantFile& plant, ChainRecords& chain, std::string* results) {
-    ChainStop stop;
-    forEachStage([&]<class Stage>(std::type_identity<Stage>, int n) {
-        const auto& texts = plant.stages[static_cast<std::size_t>(n - 1)];
-        if (!texts) return true;
-        Outcome o = runStage<Stage>(*texts, chain, results, stop.inputRefused);
-        if (o.isOk()) return true;
-        stop.stage = n;
-        stop.message = std::move(o.message);
-        return false;
-    });
-    return stop;
-}
 
 int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
     PlantFile plant;
     std::string error;
-    if (!readPlantFile(options.inputFile, plant, error)) {
+    if (!readPlant(options, plant, error)) {
         print(err, error + '\n');
         return kBatchBadInput;
     }
@@ -61,28 +93,39 @@ int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
         return kBatchBadInput;
     }
     if (!options.sweeps.empty()) return runSweep(options, plant, out, err);
+    const DesignRun run = runDesign(plant, options);
+    const Iteration& it = run.iteration;
+    // Standard output holds the document, or a report or a plant file sent
+    // there, and nothing else. The results are shown before an earlier
+    // report is replaced.
     const bool json = options.results == Options::Results::json;
-    std::string results;
-    // The results of the stages that ran, unless the report or the document
-    // takes their place.
-    const DesignRun run =
-        runDesign(plant, options, json || options.reportFile == "-" ? nullptr : &results);
-    for (const std::string& line : run.warnings) print(err, cp866::toUtf8(line) + '\n');
-    print(out, json ? designJson(options.inputFile, plant, run) + '\n' : cp866::toUtf8(results));
-    if (run.stage != 0) {
-        std::fflush(out);
-        print(err, cp866::toUtf8("Расчет "_cp) + std::to_string(run.stage) + ": " +
-                       cp866::toUtf8(run.message) + '\n');
-        return kBatchRefused;
+    if ((json || (options.reportFile != "-" && options.plantFile != "-")) &&
+        !(print(out, json ? designJson(options.inputFile, plant, run, options.iterate) + '\n'
+                          : cp866::toUtf8(resultsOf(it, options.iterate))) &&
+          flushed(out))) {
+        const int why = errno != 0 ? errno : EIO;
+        print(err, std::string("evaporator: standard output: ") + std::strerror(why) + '\n');
+        return kBatchNotWritten;
     }
-    std::string bytes = reportText(run.chain);
+    for (const std::string& w : run.warnings) print(err, cp866::toUtf8(w) + '\n');
+    int status = kBatchOk;
+    if (it.end == IterationEnd::refused) {
+        print(err, refusalText(it));
+        status = kBatchRefused;
+    } else if (it.end != IterationEnd::converged) {
+        print(err, cp866::toUtf8(notConvergedText(it, options.tolerance)));
+        status = kBatchNotConverged;
+    }
+    // The plant file as run is kept whatever the run ended in.
+    const bool plantWritten =
+        options.plantFile.empty() || writeFile(options.plantFile, plantText(it.plant),
+                                               "Исходные данные не записаны в "_cp, out, err);
+    if (status != kBatchOk) return status;
+    std::string bytes = reportText(it.chain);
     if (options.utf8Report) bytes = cp866::toUtf8(bytes);
-    if (!writeReportFile(options.reportFile, bytes, out, error)) {
-        print(err,
-              cp866::toUtf8("Отчет не записан в "_cp) + options.reportFile + ": " + error + '\n');
-        return kBatchReportFailed;
-    }
+    if (!writeFile(options.reportFile, bytes, "Отчет не записан в "_cp, out, err) || !plantWritten)
+        return kBatchNotWritten;
     if (!options.plotFile.empty() && !writePlotFile(options.plotFile, designPlot(run), err))
-        return kBatchReportFailed;
+        return kBatchNotWritten;
     return kBatchOk;
 }

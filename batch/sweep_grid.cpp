@@ -9,8 +9,8 @@
 
 #include "batch/number_text.h"
 #include "batch/plant_template.h"
-#include "batch/stage_list.h"
-#include "tui/driver/cp866.h"
+#include "core/cp866.h"
+#include "stages/stage_list.h"
 
 namespace {
 
@@ -251,7 +251,7 @@ std::size_t SweepGrid::valueIndex(std::size_t point, std::size_t axis) const {
 void SweepGrid::apply(std::size_t point, PlantFile& plant) const {
     for (std::size_t a = 0; a < axes.size(); ++a) {
         const SweepAxis& axis = axes[a];
-        (*plant.stages[static_cast<std::size_t>(axis.stage - 1)])[axis.field] =
+        plant.stages[static_cast<std::size_t>(axis.stage - 1)]->fields[axis.field].text =
             axis.texts[valueIndex(point, a)];
     }
 }

@@ -17,7 +17,7 @@
 #include "batch/results_json.h"
 #include "batch/run_batch.h"
 #include "batch/sweep_grid.h"
-#include "tui/driver/cp866.h"
+#include "core/cp866.h"
 
 namespace {
 
@@ -91,9 +91,9 @@ int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std
     const auto compute = [&](std::size_t point, int worker, std::string& text) {
         PlantFile& p = plants[static_cast<std::size_t>(worker)];
         grid.apply(point, p);
-        const DesignRun run = runDesign(p, options, nullptr);
+        const DesignRun run = runDesign(p, options);
         if (json)
-            text += sweepPointJson(options.inputFile, p, run, grid, point) + '\n';
+            text += sweepPointJson(options.inputFile, p, run, grid, point, options.iterate) + '\n';
         else
             appendRow(text, grid, point, run, rows[static_cast<std::size_t>(worker)]);
         if (!plotted.empty()) plotted[point] = plotPoint(run);
@@ -118,10 +118,10 @@ int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std
     if (!written || std::fflush(out) != 0) {
         std::fprintf(err, "%s: %s\n", cp866::toUtf8("Стандартный вывод"_cp).c_str(),
                      std::strerror(errno));
-        return kBatchReportFailed;
+        return kBatchNotWritten;
     }
     if (!options.plotFile.empty() &&
         !writePlotFile(options.plotFile, sweepPlot(grid, plotted), err))
-        return kBatchReportFailed;
+        return kBatchNotWritten;
     return kBatchOk;
 }

@@ -4,8 +4,8 @@
 
 #include "app/evaporator_app.h"
 #include "core/fp_env.h"
+#include "dialogs/stage_dialogs.h"
 #include "report/report_writer.h"
-#include "stages/stage_dialogs.h"
 #include "support/worked_chain.h"
 #include "tui/driver/keys.h"
 #include "tui/driver/memory_terminal.h"
@@ -24,7 +24,7 @@ void BM_WholeChainWithReport(benchmark::State& state) {
         TEvaporatorApp app(term);
         app.run();
         const std::string report = reportText(ownRecords(app.stageDialogs));
-        const auto* s7 = static_cast<const TStage7Dialog*>(app.stageDialogs[6]);
+        const auto* s7 = static_cast<const StageDialogOf<Stage7>*>(app.stageDialogs[6]);
         if (report.empty() || !s7 || !(s7->result.tubeCount > 0) || term.fallbackCount() != 0)
             state.SkipWithError("the chain did not run through");
         benchmark::DoNotOptimize(report);

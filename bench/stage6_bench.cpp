@@ -74,6 +74,20 @@ void BM_Stage6WorstCase(benchmark::State& state) {
     runStage6(state, r, Stage6Status::searchFailed);
 }
 
+// The slowest run known: as the worst case, but effect 3's solution film
+// coefficient is subnormal in every trial, and subnormal arithmetic is slow.
+void BM_Stage6SubnormalWorstCase(benchmark::State& state) {
+    Stage6Records r = firstPassRecords();
+    r.stage4.usefulTempDiff[0] = 1505;
+    r.stage4.usefulTempDiff[1] = 1505;
+    r.stage4.usefulTempDiff[2] = 1e50;
+    r.in.solutionConductivity[2] = 6e-192;
+    r.in.solutionViscosity[2] = 1e50;
+    r.in.specificVaporizationHeat[2] = 1e50;
+    r.in.surfaceTension[2] = 1e50;
+    runStage6(state, r, Stage6Status::searchFailed);
+}
+
 // The cost against the useful difference of effect 1, 10^arg deg: linear in
 // it until the trial bound cuts the search (from about 1500 deg), flat after.
 void BM_Stage6CostAgainstUsefulDifference(benchmark::State& state) {
@@ -96,6 +110,7 @@ BENCHMARK(BM_Stage6UsefulDifference1e50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Stage6FluxesNeverAgree)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Stage6BoundInLastEffect)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Stage6WorstCase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Stage6SubnormalWorstCase)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Stage6CostAgainstUsefulDifference)
     ->Arg(0)
     ->Arg(1)

@@ -1,7 +1,7 @@
 #include "core/fp_check.h"
 
+#include "core/cp866.h"
 #include "core/fp_env.h"
-#include "tui/driver/cp866.h"
 
 namespace {
 Outcome fpMessage() {

@@ -15,9 +15,9 @@
 #include "check.h"
 #include "core/commands.h"
 #include "core/fp_env.h"
+#include "dialogs/range_input_line.h"
 #include "tui/driver/memory_terminal.h"
 #include "tui/program.h"
-#include "ui/range_input_line.h"
 
 namespace {
 int boxesShown = 0;

@@ -14,32 +14,9 @@
 #include "check.h"
 #include "core/checked_pow.h"
 #include "core/fp_env.h"
-#include "stages/stage1.h"
-#include "stages/stage2.h"
-#include "stages/stage3.h"
-#include "stages/stage4.h"
-#include "stages/stage5.h"
-#include "stages/stage6.h"
-#include "stages/stage7.h"
+#include "stages/chain_records.h"
 
 namespace {
-
-struct Records {
-    Stage1Data s1;
-    Stage2Input in2;
-    Stage2Result out2;
-    Stage3Input in3;
-    Stage3Result out3;
-    Stage4Input in4;
-    Stage4Result out4;
-    Stage5Input in5;
-    Stage5Result out5;
-    Stage6Input in6;
-    Stage6Result out6;
-    Stage7Input in7;
-    Stage7Result out7;
-};
-static_assert(std::is_trivially_copyable_v<Records>);
 
 // Fills the records from the bytes: as raw doubles, or (gentle) as 16-bit
 // numbers in 1/64 steps, which keeps most values in the ranges the stages
@@ -65,6 +42,7 @@ public:
         fill(values, std::size(values));
         std::memcpy(static_cast<void*>(&r), values, sizeof r);
     }
+    void fill(Stage1::Own& r) { fill(r.stage1); }
     // The two texts, then the seven numbers.
     void fill(Stage1Data& r) {
         auto* bytes = reinterpret_cast<unsigned char*>(&r);
@@ -88,37 +66,40 @@ private:
     bool gentle;
 };
 
-// Runs the stage on r; returns whether stage 6 refused the temperatures.
-bool run(int stage, Records& r) {
-    switch (stage) {
-        case 1:
-            calculateStage1(r.s1);
-            break;
-        case 2:
-            calculateStage2(r.in2, r.out2);
-            break;
-        case 3:
-            calculateStage3(r.in2, r.out2, r.in3, r.out3);
-            break;
-        case 4:
-            calculateStage4(r.in2, r.out2, r.out3, r.in4, r.out4);
-            break;
-        case 5:
-            calculateStage5(r.s1, r.out4, r.in5, r.out5);
-            break;
-        case 6:
-            return calculateStage6(r.in3, r.out4, r.in5, r.in6, r.out6) == Stage6Status::outOfRange;
-        default:
-            calculateStage7(r.in3, r.in4, r.out4, r.out5, r.in6, r.in7, r.out7);
-            break;
-    }
-    return false;
-}
-
 void checkMathErrors() {
     for (const std::string& line : takeMathErrors())
         FUZZ_CHECK(line == "pow: DOMAIN error\n" || line == "pow: OVERFLOW error\n" ||
                    line == "pow: UNDERFLOW error\n");
+}
+
+// A stage's model: its snapshots taken over from records, its own input
+// and result filled from the bytes.
+template <class Stage>
+typename Stage::Model modelOf(const ChainRecords& records, Filler& filler) {
+    typename Stage::Model m{};
+    Stage::prefill(m, records);
+    filler.fill(m.*Stage::input);
+    if constexpr (!std::is_same_v<decltype(Stage::input), decltype(Stage::result)>)
+        filler.fill(m.*Stage::result);
+    return m;
+}
+
+// Runs the stage on a model filled from the bytes, twice.
+template <class Stage>
+void fuzzStage(const ChainRecords& records, Filler& filler) {
+    auto first = modelOf<Stage>(records, filler);
+    auto second = first;
+    const auto before = first;
+    clearFpFlags();
+    const Outcome o = runCalculation<Stage>(first);
+    checkMathErrors();
+    runCalculation<Stage>(second);
+    checkMathErrors();
+    clearFpFlags();
+    FUZZ_CHECK(std::memcmp(&first, &second, sizeof first) == 0);
+    // A refused stage leaves its records alone.
+    if (o.kind == Outcome::Kind::warning && o.message == stage6RangeMessage)
+        FUZZ_CHECK(std::memcmp(&first, &before, sizeof first) == 0);
 }
 
 }  // namespace
@@ -131,32 +112,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     (void)once;
     if (size == 0) return 0;
-    const int stage = data[0] % 7 + 1;
+    const int stage = data[0] % kStageCount + 1;
     Filler filler(data + 1, size - 1, data[0] & 0x80);
-    Records first;
-    filler.fill(first.s1);
-    filler.fill(first.in2);
-    filler.fill(first.out2);
-    filler.fill(first.in3);
-    filler.fill(first.out3);
-    filler.fill(first.in4);
-    filler.fill(first.out4);
-    filler.fill(first.in5);
-    filler.fill(first.out5);
-    filler.fill(first.in6);
-    filler.fill(first.out6);
-    filler.fill(first.in7);
-    filler.fill(first.out7);
-    Records second = first;
-    const Records before = first;
-
-    clearFpFlags();
-    const bool refused = run(stage, first);
-    checkMathErrors();
-    run(stage, second);
-    checkMathErrors();
-    clearFpFlags();
-    FUZZ_CHECK(std::memcmp(&first, &second, sizeof first) == 0);
-    if (refused) FUZZ_CHECK(std::memcmp(&first, &before, sizeof first) == 0);
+    ChainRecords records{};
+    forEachStage([&]<class Stage>(std::type_identity<Stage>, int) {
+        filler.fill(static_cast<typename Stage::Own&>(records));
+        return true;
+    });
+    forEachStage([&]<class Stage>(std::type_identity<Stage>, int n) {
+        if (n == stage) fuzzStage<Stage>(records, filler);
+        return n != stage;
+    });
     return 0;
 }

@@ -47,10 +47,15 @@ void dropTrailingZeros(std::string& out) {
     if (out.back() == '.') out.pop_back();
 }
 
+// log10(2) as a fraction with a power of two below (0.30102539 against
+// 0.30102999...): the decimal exponent estimated from the binary one.
+constexpr std::int32_t kLog10Of2Numerator = 2466;
+constexpr std::int32_t kLog10Of2Denominator = 8192;
+
 // The text of a finite v > 0, after a minus sign if negative.
 std::string formatMagnitude(long double v, bool negative) {
     const std::int32_t b = std::ilogb(v);
-    std::int32_t e = b * 2466 / 8192;
+    std::int32_t e = b * kLog10Of2Numerator / kLog10Of2Denominator;
     long double m = e < 0 ? v * powerOfTen(-e) : v / powerOfTen(e);
     // The estimate is at most one high, except just above 2^-681 and 2^-877,
     // where it is two high.

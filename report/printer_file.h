@@ -1,24 +1,61 @@
 #pragma once
 
+#include <signal.h>
+
+#include <string>
 #include <string_view>
 
-// The printer device PRN, opened without waiting for a reader (a pipe with
-// no reader, a device that is not ready do not open) and written without
-// waiting (a write that cannot go on at once fails). Only regular files,
-// character devices and pipes are taken.
+// A report's destination, PRN or a file the user names, written so that a
+// failure at any point leaves an earlier report whole:
+// - a regular file, a symbolic link (never followed) or no file at all: the
+//   bytes go to a temporary file beside it, which then replaces it, keeping
+//   the earlier file's permission bits (a new file gets those the umask
+//   leaves). A file the user may not write is refused; one that may be
+//   written in a directory that takes no temporary file is written in place;
+// - a character device or a pipe, also through a link: written in place,
+//   opened and written without waiting (no reader, a device that is not
+//   ready, a write that cannot go on at once and a reader that leaves are
+//   failures);
+// - a directory or anything else is refused.
+// From opening to closing, the signals that end a program wait (so no
+// temporary file outlives one), and the SIGPIPE and SIGXFSZ a failing write
+// raises are dropped: the write fails with EPIPE or EFBIG instead.
 class PrinterFile {
 public:
-    PrinterFile();
+    explicit PrinterFile(const std::string& path);
+    // Closes what is still open; an unfinished temporary file is removed.
     ~PrinterFile();
     PrinterFile(const PrinterFile&) = delete;
     PrinterFile& operator=(const PrinterFile&) = delete;
 
     bool isOpen() const { return fd_ >= 0; }
-    // Writes all of bytes to the device at once; false if any could not go.
+    // Writes all of bytes; false once anything failed.
     bool write(std::string_view bytes);
-    // Closes the device; false if it was not open or closing failed.
+    // Finishes the report (the temporary file takes the name); false if it
+    // was not open or anything failed, and then nothing has changed but a
+    // device's or a pipe's output, or a file written in place.
     bool close();
+    // The errno of the first failure, or 0.
+    int error() const { return error_; }
 
 private:
+    void open();
+    bool openTemporary(mode_t mode);
+    // Records the first failure and discards what is open.
+    void fail(int error);
+    // Closes what is open and removes a temporary file.
+    void discard();
+    // Lets the held signals through.
+    void release();
+
+    std::string path_, temporary_;
     int fd_ = -1;
+    int error_ = 0;
+    bool held_ = false;
+    sigset_t before_{};
+    sigset_t pendingBefore_{};
 };
+
+// Writes bytes as PRN or another report file as PrinterFile does. Returns 0
+// when all of them went, otherwise the errno of the failure.
+int writePrinterFile(const std::string& path, std::string_view bytes);

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
+#include "core/cp866.h"
 #include "report/number_format.h"
-#include "tui/driver/cp866.h"
 
 namespace {
 

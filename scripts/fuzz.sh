@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 build=${FUZZ_BUILD_DIR:-build-fuzz}
-targets=(key_decoder number_format numeric_field stages app)
+targets=(key_decoder number_format numeric_field stages app plant_file)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DEVAP_FUZZ=ON -DEVAP_BENCH=OFF -DBUILD_TESTING=OFF >/dev/null

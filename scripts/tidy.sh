@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
-# Runs clang-tidy (the checks in .clang-tidy) over the program's sources with
-# the compile commands of a configured build (build/ unless given) and fails
-# on any finding. Tests and benchmarks are left out: their findings were
-# idioms (a store to a volatile that forces a computation, the benchmark
-# loop variable), and leaving them out halves the run.
+# Runs clang-tidy (the checks in .clang-tidy) over every source of a
+# configured build (build/ unless given): the program, the tests and the
+# benchmarks, with the headers they include. Any finding fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -16,4 +14,4 @@ if [ ! -f "$build/compile_commands.json" ]; then
     exit 1
 fi
 root=$(pwd -P | sed 's/[][\.*^$+?(){}|]/\\&/g')
-run-clang-tidy -quiet -p "$build" -j "${TIDY_JOBS:-6}" "^$root/(?!tests/|bench/)"
+run-clang-tidy -quiet -p "$build" -j "${TIDY_JOBS:-6}" "^$root/"

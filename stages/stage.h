@@ -51,8 +51,8 @@
 #include <type_traits>
 
 #include "core/fp_check.h"
+#include "core/numeric_field.h"
 #include "core/outcome.h"
-#include "ui/numeric_field.h"
 
 struct ChainRecords;
 

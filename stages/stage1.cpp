@@ -4,19 +4,13 @@
 #include <string>
 
 #include "core/commands.h"
+#include "core/cp866.h"
+#include "core/dialog_items.h"
 #include "stages/chain_records.h"
-#include "stages/stage_dialogs.h"
-#include "tui/commands.h"
-#include "tui/driver/cp866.h"
-#include "tui/program.h"
-#include "ui/dialog_items.h"
-#include "ui/outcome_box.h"
-
-std::int16_t stage1Calculated = 0;
 
 namespace {
 // A horizontal rule of 78 characters, wider than its view.
-const std::string kRule(78, '\xC4');
+const std::string kRule(78, static_cast<char>(cp866::box::horizontal));
 
 const DialogItem kItems[] = {
     textField("fullName", {20, 2, 50, 3}, {1, 2, 19, 3}, "Фамилия, инициалы"_cp, 100),
@@ -69,31 +63,3 @@ Outcome Stage1::checkInputs(Model& m) {
 }
 
 void Stage1::store(const Model& m, ChainRecords& chain) { copyRecord(chain.stage1, m.data); }
-
-TStage1Dialog::TStage1Dialog()
-    : TStageDialog(Stage1::inputLayout.bounds, Stage1::inputLayout.title), Stage1::Model{} {
-    stageContinue = 0;
-    stage1Calculated = 0;
-}
-
-void TStage1Dialog::handleEvent(TEvent& event) {
-    if (event.what == evBroadcast && event.message.command == cmGiven) {
-        clearEvent(event);
-        getData(&data);
-        if (!showOutcome(Stage1::checkInputs(*this)) || !valid(cmCheckLimits)) return;
-        stage1Calculated = 1;
-        if (showOutcome(runCalculation<Stage1>(*this))) {
-            setData(&data);
-            redraw();
-        }
-    } else if (event.what == evBroadcast && event.message.command == cmOK) {
-        if (stage1Calculated == 0) {
-            clearEvent(event);
-            showOutcome(Outcome::error("Расчет не был произведен"_cp));
-            return;
-        }
-        stageContinue = 1;
-        message(TProgram::deskTop, evCommand, cmClose, nullptr);
-    }
-    TStageDialog::handleEvent(event);
-}

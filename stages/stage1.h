@@ -19,6 +19,10 @@ struct Stage1Data {
 void calculateStage1(Stage1Data& data);
 
 struct Stage1 {
+    // Its own records in the chain (stages/chain_records.h).
+    struct Own {
+        Stage1Data stage1;
+    };
     struct Model {
         Stage1Data data;
     };

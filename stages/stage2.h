@@ -26,6 +26,11 @@ struct Stage2Result {
 void calculateStage2(const Stage2Input& in, Stage2Result& out);
 
 struct Stage2 {
+    // Its own records in the chain (stages/chain_records.h).
+    struct Own {
+        Stage2Input stage2Input;
+        Stage2Result stage2Result;
+    };
     struct Model {
         Stage2Input input;
         Stage2Result result;

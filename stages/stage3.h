@@ -27,6 +27,11 @@ void calculateStage3(const Stage2Input& stage2in, const Stage2Result& stage2, co
                      Stage3Result& out);
 
 struct Stage3 {
+    // Its own records in the chain (stages/chain_records.h).
+    struct Own {
+        Stage3Input stage3Input;
+        Stage3Result stage3Result;
+    };
     struct Model {
         Stage1Data stage1;
         Stage2Input stage2Input;

@@ -29,6 +29,11 @@ void calculateStage4(const Stage2Input& stage2in, const Stage2Result& stage2,
                      const Stage3Result& stage3, const Stage4Input& in, Stage4Result& out);
 
 struct Stage4 {
+    // Its own records in the chain (stages/chain_records.h).
+    struct Own {
+        Stage4Input stage4Input;
+        Stage4Result stage4Result;
+    };
     struct Model {
         Stage1Data stage1;
         Stage2Input stage2Input;

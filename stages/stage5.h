@@ -30,6 +30,11 @@ void calculateStage5(const Stage1Data& stage1, const Stage4Result& stage4, const
                      Stage5Result& out);
 
 struct Stage5 {
+    // Its own records in the chain (stages/chain_records.h).
+    struct Own {
+        Stage5Input stage5Input;
+        Stage5Result stage5Result;
+    };
     struct Model {
         Stage1Data stage1;
         Stage2Input stage2Input;

@@ -1,11 +1,10 @@
 #include "stages/stage6.h"
 
 #include "core/commands.h"
+#include "core/cp866.h"
+#include "core/dialog_items.h"
 #include "core/fp_check.h"
 #include "stages/chain_records.h"
-#include "tui/commands.h"
-#include "tui/driver/cp866.h"
-#include "ui/dialog_items.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 // Stage 6: film and overall heat-transfer coefficients.
 
+#include "core/cp866.h"
 #include "stages/stage.h"
 #include "stages/stage5.h"
-#include "tui/driver/cp866.h"
 
 struct Stage6Input {
     double secondaryVaporDensity[3];     // kg/m3
@@ -49,8 +49,7 @@ double lookupCondensationFactor(double t);
 // Bounds of the film-temperature search of one effect. A search that ends
 // within three halvings of the step (passes of 0.1, 0.05, 0.025 and 0.0125)
 // makes at most 150 trials per degree of useful difference, 14,998 at 100
-// deg, so every such search up to 100 deg runs unbounded. At about 40 ns a
-// trial, three effects at the bound cost about 2 ms. A search that would need
+// deg, so every such search up to 100 deg runs unbounded. A search that would need
 // more trials, or a step below the smallest one (useful difference of 0 or
 // less, not a number, or below about 1e-9), fails.
 inline constexpr long stage6MaxTrials = 15000;
@@ -62,6 +61,11 @@ Stage6Status calculateStage6(const Stage3Input& stage3, const Stage4Result& stag
                              const Stage5Input& stage5, const Stage6Input& in, Stage6Result& out);
 
 struct Stage6 {
+    // Its own records in the chain (stages/chain_records.h).
+    struct Own {
+        Stage6Input stage6Input;
+        Stage6Result stage6Result;
+    };
     struct Model {
         Stage1Data stage1;
         Stage2Input stage2Input;

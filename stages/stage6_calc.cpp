@@ -43,14 +43,10 @@ SearchOutcome searchFilmTemperature(const EffectData& e, int j, Stage6Result& ou
     constexpr float kiloJoule = 1000.0f;
     constexpr double tolerance = 0.03;
 
-    // Powers of the values that stay the same over the search, taken once;
-    // each trial multiplies in the same order as the whole formulas.
-    const double steamSide = steamFactor * e.A * checkedPow(e.H, quarterRoot);
-    const double solutionSide = solutionFactor * checkedPow(e.lambda, lambdaPower) *
-                                checkedPow(e.rho, half) * checkedPow(e.rhoV, vaporPower);
-    const double solutionDivisor = checkedPow(e.sigma, half) *
-                                   checkedPow(kiloJoule * e.c, thirdPower) *
-                                   checkedPow(e.mu, thirdPower) * checkedPow(e.r, fluxPower);
+    // Powers of the values that stay the same over the search, taken once at
+    // the first trial (a search that runs none takes none); each trial
+    // multiplies in the same order as the whole formulas.
+    double steamSide = 0, solutionSide = 0, solutionDivisor = 0;
     const double wallResistance = e.dw / e.lw;
     const double scaleResistance = e.ds / e.ls;
 
@@ -58,6 +54,14 @@ SearchOutcome searchFilmTemperature(const EffectData& e, int j, Stage6Result& ou
     for (double s = firstStep; s >= stage6MinStep; s = s * half) {
         for (double d = s; d < e.dt; d = d + s) {
             if (++trials > stage6MaxTrials) return SearchOutcome::exhausted;
+            if (trials == 1) {
+                steamSide = steamFactor * e.A * checkedPow(e.H, quarterRoot);
+                solutionSide = solutionFactor * checkedPow(e.lambda, lambdaPower) *
+                               checkedPow(e.rho, half) * checkedPow(e.rhoV, vaporPower);
+                solutionDivisor = checkedPow(e.sigma, half) *
+                                  checkedPow(kiloJoule * e.c, thirdPower) *
+                                  checkedPow(e.mu, thirdPower) * checkedPow(e.r, fluxPower);
+            }
 
             out.filmCoeff[j][0] = steamSide * checkedPow(d, quarterRoot);
             out.heatFlux[j][0] = out.filmCoeff[j][0] * d;

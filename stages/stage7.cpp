@@ -1,10 +1,9 @@
 #include "stages/stage7.h"
 
 #include "core/commands.h"
+#include "core/cp866.h"
+#include "core/dialog_items.h"
 #include "stages/chain_records.h"
-#include "tui/commands.h"
-#include "tui/driver/cp866.h"
-#include "ui/dialog_items.h"
 
 namespace {
 

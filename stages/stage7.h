@@ -25,6 +25,11 @@ void calculateStage7(const Stage3Input& stage3, const Stage4Input& stage4in,
                      const Stage6Input& stage6, const Stage7Input& in, Stage7Result& out);
 
 struct Stage7 {
+    // Its own records in the chain (stages/chain_records.h).
+    struct Own {
+        Stage7Input stage7Input;
+        Stage7Result stage7Result;
+    };
     struct Model {
         Stage1Data stage1;
         Stage2Input stage2Input;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/cp866.h"
 #include "tui/driver/keys.h"
 #include "tui/group.h"
 #include "tui/palette.h"
@@ -33,9 +34,10 @@ void TButton::drawState(bool isDown) {
     writeCStr(shift + x, std::max(0, (size.y - 2) / 2), title, attr,
               enabled ? pal::buttonHot : attr);
     if (!isDown) {
-        writeChar(w, 0, 0xDC, pal::buttonShadow);
-        for (int y = 1; y < size.y - 1; ++y) writeChar(w, y, 0xDB, pal::buttonShadow);
-        writeChar(1, size.y - 1, 0xDF, pal::buttonShadow, w);
+        writeChar(w, 0, cp866::box::lowerHalf, pal::buttonShadow);
+        for (int y = 1; y < size.y - 1; ++y)
+            writeChar(w, y, cp866::box::fullBlock, pal::buttonShadow);
+        writeChar(1, size.y - 1, cp866::box::upperHalf, pal::buttonShadow, w);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/cp866.h"
 #include "tui/driver/keys.h"
 #include "tui/group.h"
 #include "tui/palette.h"
@@ -220,16 +221,16 @@ int TMenuBox::itemAt(TPoint global) const {
 void TMenuBox::draw() {
     const std::uint8_t n = pal::menuNormal;
     const int w = size.x;
-    writeChar(0, 0, 0xDA, n);
-    writeChar(1, 0, 0xC4, n, w - 2);
-    writeChar(w - 1, 0, 0xBF, n);
+    writeChar(0, 0, cp866::box::topLeft, n);
+    writeChar(1, 0, cp866::box::horizontal, n, w - 2);
+    writeChar(w - 1, 0, cp866::box::topRight, n);
     int y = 1;
     for (int i = 0; i < static_cast<int>(menu.items.size()); ++i, ++y) {
         const TMenuItem& it = menu.items[static_cast<std::size_t>(i)];
         if (it.isSeparator()) {
-            writeChar(0, y, 0xC3, n);
-            writeChar(1, y, 0xC4, n, w - 2);
-            writeChar(w - 1, y, 0xB4, n);
+            writeChar(0, y, cp866::box::teeRight, n);
+            writeChar(1, y, cp866::box::horizontal, n, w - 2);
+            writeChar(w - 1, y, cp866::box::teeLeft, n);
             continue;
         }
         const bool sel = i == current;
@@ -237,13 +238,13 @@ void TMenuBox::draw() {
         const std::uint8_t attr = sel ? (enabled ? pal::menuSelected : pal::menuSelectedDisabled)
                                       : (enabled ? pal::menuNormal : pal::menuDisabled);
         const std::uint8_t hot = !enabled ? attr : sel ? pal::menuSelectedHot : pal::menuHot;
-        writeChar(0, y, 0xB3, n);
+        writeChar(0, y, cp866::box::vertical, n);
         writeChar(1, y, ' ', attr, w - 2);
-        writeChar(w - 1, y, 0xB3, n);
+        writeChar(w - 1, y, cp866::box::vertical, n);
         writeCStr(2, y, it.name, attr, hot);
         if (it.keyText) writeCStr(w - 2 - textLen(it.keyText), y, it.keyText, attr, attr);
     }
-    writeChar(0, y, 0xC0, n);
-    writeChar(1, y, 0xC4, n, w - 2);
-    writeChar(w - 1, y, 0xD9, n);
+    writeChar(0, y, cp866::box::bottomLeft, n);
+    writeChar(1, y, cp866::box::horizontal, n, w - 2);
+    writeChar(w - 1, y, cp866::box::bottomRight, n);
 }

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "tui/commands.h"
+#include "core/commands.h"
+#include "core/geometry.h"
 #include "tui/driver/event.h"
-#include "tui/driver/geometry.h"
 #include "tui/driver/screen_buffer.h"
 #include "tui/object.h"
 
@@ -60,7 +60,6 @@ public:
     TRect getBounds() const { return {origin, origin + size}; }
     TRect getExtent() const { return {{0, 0}, size}; }
     void setBounds(const TRect& bounds);
-    void moveTo(int x, int y) { setBounds({{x, y}, TPoint{x, y} + size}); }
 
     TPoint makeGlobal(TPoint local) const;
     TPoint makeLocal(TPoint global) const;
@@ -77,8 +76,6 @@ public:
     void clearEvent(TEvent& event);
 
     void setCursor(int x, int y) { cursor = {x, y}; }
-    void showCursor() { setState(sfCursorVis, true); }
-    void hideCursor() { setState(sfCursorVis, false); }
 
     // Set by drawView: the screen is painted anew before the next wait for input.
     static inline bool screenDirty = true;

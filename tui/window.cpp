@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/cp866.h"
 #include "tui/driver/keys.h"
 #include "tui/palette.h"
 
@@ -25,17 +26,18 @@ void TWindow::draw() {
     const bool dbl = active && !getState(sfDragging);
     const int w = size.x, h = size.y;
     for (int y = 0; y < h; ++y) writeChar(0, y, ' ', body, w);
-    const std::uint8_t hz = dbl ? 0xCD : 0xC4, vt = dbl ? 0xBA : 0xB3;
-    writeChar(0, 0, dbl ? 0xC9 : 0xDA, frame);
+    const std::uint8_t hz = dbl ? cp866::box::doubleHorizontal : cp866::box::horizontal,
+                       vt = dbl ? cp866::box::doubleVertical : cp866::box::vertical;
+    writeChar(0, 0, dbl ? cp866::box::doubleTopLeft : cp866::box::topLeft, frame);
     writeChar(1, 0, hz, frame, w - 2);
-    writeChar(w - 1, 0, dbl ? 0xBB : 0xBF, frame);
+    writeChar(w - 1, 0, dbl ? cp866::box::doubleTopRight : cp866::box::topRight, frame);
     for (int y = 1; y < h - 1; ++y) {
         writeChar(0, y, vt, frame);
         writeChar(w - 1, y, vt, frame);
     }
-    writeChar(0, h - 1, dbl ? 0xC8 : 0xC0, frame);
+    writeChar(0, h - 1, dbl ? cp866::box::doubleBottomLeft : cp866::box::bottomLeft, frame);
     writeChar(1, h - 1, hz, frame, w - 2);
-    writeChar(w - 1, h - 1, dbl ? 0xBC : 0xD9, frame);
+    writeChar(w - 1, h - 1, dbl ? cp866::box::doubleBottomRight : cp866::box::bottomRight, frame);
 
     if (!title.empty()) {
         const int len = static_cast<int>(title.size());

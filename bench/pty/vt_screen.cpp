@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "tui/driver/cp866.h"
+#include "core/cp866.h"
 
 VtScreen::VtScreen(int width, int height) : width_(0), height_(0) { resize(width, height); }
 
 void VtScreen::resize(int width, int height) {
     width_ = width;
     height_ = height;
-    cells_.assign(static_cast<std::size_t>(width * height), U' ');
+    cells_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), U' ');
     x_ = std::min(x_, width_ - 1);
     y_ = std::min(y_, height_ - 1);
     top_ = 0;

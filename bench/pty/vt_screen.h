@@ -38,8 +38,12 @@ private:
     void scrollUp(int top, int bottom, int n);
     void scrollDown(int top, int bottom, int n);
     void eraseCells(int y, int from, int to);
-    char32_t& at(int x, int y) { return cells_[static_cast<std::size_t>(y * width_ + x)]; }
-    char32_t at(int x, int y) const { return cells_[static_cast<std::size_t>(y * width_ + x)]; }
+    char32_t& at(int x, int y) { return cells_[index(x, y)]; }
+    char32_t at(int x, int y) const { return cells_[index(x, y)]; }
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+               static_cast<std::size_t>(x);
+    }
     int param(std::size_t i, int fallback) const;
 
     int width_, height_;

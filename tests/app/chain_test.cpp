@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "stages/stage_dialogs.h"
+#include "dialogs/stage_dialogs.h"
 #include "support/app_fixture.h"
 #include "support/worked_chain.h"
 #include "tui/input_line.h"
@@ -23,12 +23,12 @@ TEST_F(ChainTest, ContinuingFromStage4OpensStage5WithFreshResultsAndCancelEndsTh
     // Stages 1 to 3 have run: their records hold the snapshot values of the
     // stage 4 worked example.
     stage<TStage1Dialog>(1);
-    auto& s2 = stage<TStage2Dialog>(2);
+    auto& s2 = stage<StageDialogOf<Stage2>>(2);
     s2.input.heatingSteamTemp = 150;
     s2.input.condenserVaporTemp = 50;
     s2.result.hydraulicLossSum = 3;
     const double vapour[3] = {130, 105, 51}, depression[3] = {2, 3, 6};
-    auto& s3 = stage<TStage3Dialog>(3);
+    auto& s3 = stage<StageDialogOf<Stage3>>(3);
     for (int k = 0; k < 3; ++k) {
         s2.result.secondaryVaporTemp[k] = vapour[k];
         s3.result.tempDepression[k] = depression[k];
@@ -43,8 +43,8 @@ TEST_F(ChainTest, ContinuingFromStage4OpensStage5WithFreshResultsAndCancelEndsTh
     });
     key(kbEnter);  // "Продолжение"
     term.pushCheck([this](const MemoryTerminal&) {
-        auto& s5 = *static_cast<TStage5Dialog*>(app->stageDialogs[4]);
-        auto& s4 = *static_cast<TStage4Dialog*>(app->stageDialogs[3]);
+        auto& s5 = *static_cast<StageDialogOf<Stage5>*>(app->stageDialogs[4]);
+        auto& s4 = *static_cast<StageDialogOf<Stage4>*>(app->stageDialogs[3]);
         EXPECT_EQ(std::memcmp(&s5.stage4Result, &s4.result, sizeof s4.result), 0);
         EXPECT_EQ(std::memcmp(&s5.stage4Input, &s4.input, sizeof s4.input), 0);
         EXPECT_EQ(s5.stage2Input.heatingSteamTemp, 150);
@@ -66,21 +66,21 @@ TEST_F(ChainTest, EscInAResultsDialogClosesBothAndEndsTheChain) {
     EXPECT_EQ(titles(), (std::vector<std::string>{"Расчет 2", "Расчет 2/Результаты"}));
     EXPECT_EQ(term.fallbackCount(), 0) << "one Esc closed both dialogs";
     EXPECT_EQ(app->stageDialogs[2], nullptr);
-    EXPECT_EQ(static_cast<TStage2Dialog*>(app->stageDialogs[1])->result.steamTemp[2], 85)
+    EXPECT_EQ(static_cast<StageDialogOf<Stage2>*>(app->stageDialogs[1])->result.steamTemp[2], 85)
         << "the results stay in the record";
 }
 
 TEST_F(ChainTest, ContinueInStage7EndsTheChain) {
-    stage<TStage3Dialog>(3).input.tubeLength = 4;
-    auto& s4 = stage<TStage4Dialog>(4);
+    stage<StageDialogOf<Stage3>>(3).input.tubeLength = 4;
+    auto& s4 = stage<StageDialogOf<Stage4>>(4);
     const double coeff[3] = {1500, 1000, 600}, load[3] = {1000000, 900000, 800000};
-    auto& s5 = stage<TStage5Dialog>(5);
+    auto& s5 = stage<StageDialogOf<Stage5>>(5);
     for (int k = 0; k < 3; ++k) {
         s4.input.heatTransferCoeff[k] = coeff[k];
         s5.result.heatLoad[k] = load[k];
     }
     s4.result.usefulTempDiffSum = 50;
-    stage<TStage6Dialog>(6).input.wallThickness = 0.002;
+    stage<StageDialogOf<Stage6>>(6).input.wallThickness = 0.002;
 
     key(kbShiftTab);  // from "Задано" to the diameter
     type("0.038");
@@ -89,8 +89,8 @@ TEST_F(ChainTest, ContinueInStage7EndsTheChain) {
     app->runStages(6);
     EXPECT_EQ(titles().size(), 2u);
     EXPECT_EQ(term.fallbackCount(), 0);
-    EXPECT_NEAR(static_cast<TStage7Dialog*>(app->stageDialogs[6])->result.tubeCount, 135.818659,
-                1e-6);
+    EXPECT_NEAR(static_cast<StageDialogOf<Stage7>*>(app->stageDialogs[6])->result.tubeCount,
+                135.818659, 1e-6);
     EXPECT_EQ(stageContinue, 0);
 }
 
@@ -142,7 +142,7 @@ TEST_F(ChainTest, TheWholeChainRunsFromStage1ToStage7) {
     EXPECT_TRUE(messages().empty()) << (messages().empty() ? "" : messages()[0]);
     EXPECT_EQ(titles().size(), 13u);
     EXPECT_EQ(term.fallbackCount(), 0);
-    const auto& s7 = *static_cast<TStage7Dialog*>(app->stageDialogs[6]);
+    const auto& s7 = *static_cast<StageDialogOf<Stage7>*>(app->stageDialogs[6]);
     EXPECT_GT(s7.result.tubeCount, 0);
 }
 

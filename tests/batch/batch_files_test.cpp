@@ -10,10 +10,12 @@
 #include "batch/plant_file.h"
 #include "batch/plant_template.h"
 #include "batch/run_batch.h"
+#include "batch/run_chain.h"
+#include "core/cp866.h"
 #include "core/fp_env.h"
 #include "support/batch_run.h"
+#include "support/plant_edit.h"
 #include "support/temp_dir.h"
-#include "tui/driver/cp866.h"
 
 namespace {
 
@@ -55,7 +57,10 @@ TEST_F(BatchFilesTest, FilesRunThroughAndShowTheirFigures) {
          plantTemplate(),
          {"Расчет 1", "Количество выпаренной воды в установке, кг/ч 6666.67",
           "Конечная концентарция раствора, %вес 12.8571 18 30", "Расчет 7",
-          "Количество греющих трубок в аппарате. 110.286"}},
+          "Количество греющих трубок в аппарате. 110.286", "Итог:", "выпарено воды, кг/ч 6666.67",
+          "расход греющего пара, кг/ч 2012.64", "выпарено воды на 1 кг греющего пара, кг 3.3124",
+          "поверхности корпусов F, м2 47.2528 46.9462 46.5024 (разброс 1.6 %)",
+          "греющих трубок в аппарате 110.286"}},
         {"stage 1 worked example",
          "[stage1]\nfullName = 'Иванов'\ngroup = 'ХТ-31'\n"
          "feedRate = 1000\ninitialConc = '10'\nfinalConc = 40.0\n",
@@ -88,6 +93,8 @@ TEST_F(BatchFilesTest, FilesRunThroughAndShowTheirFigures) {
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.err, "");
         for (const std::string& line : c.resultLines) EXPECT_TRUE(hasLine(r.out, line)) << line;
+        EXPECT_EQ(r.out.find("Итог:") != std::string::npos, c.toml == plantTemplate())
+            << "a summary only for a design through stages 4 to 7";
         const std::string report = TempDir::read("PRN");
         // 200 lines, 13 of whose texts begin with a line feed of their own.
         EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 200 + 13);
@@ -100,8 +107,8 @@ TEST_F(BatchFilesTest, TheTemplatePlantIsPhysicallySensible) {
     ASSERT_TRUE(parsePlantText(plantTemplate(), "template", plant, error)) << error;
     for (const auto& stage : plant.stages) EXPECT_TRUE(stage.has_value());
     ChainRecords c{};
-    const ChainStop stop = runChain(plant, c, nullptr);
-    ASSERT_EQ(stop.stage, 0) << cp866::toUtf8(stop.message);
+    const ChainRun run = runChain(plant, c);
+    ASSERT_TRUE(run.ok()) << cp866::toUtf8(run.message);
     double conc = c.stage1.initialConc;
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
@@ -136,6 +143,7 @@ TEST_F(BatchFilesTest, EachKindOfBadInputHasItsStatusAndMessageAndWritesNothing)
         "[stage2]\nheatingSteamTemp = 150\ncondenserVaporTemp = 50\n"
         "hydraulicLoss = [1, 1, 1]\n";
     const std::string notGiven = "Не задано или не верно введено значение";
+    const std::string concs = "initialConc = 10\nfinalConc = 40\n";
     const BadFile cases[] = {
         {"syntax error", "[stage2]\nheatingSteamTemp = 150 C\ncondenserVaporTemp = 50\n", 2,
          "plant.toml:2:24: "},
@@ -143,6 +151,17 @@ TEST_F(BatchFilesTest, EachKindOfBadInputHasItsStatusAndMessageAndWritesNothing)
          "plant.toml:2:25: "},
         {"number too small for a double", "[stage2]\nheatingSteamTemp = 1e-400\n", 2,
          "plant.toml:2:26: "},
+        {"a header that tripped the parser's own assertion", "[/", 2, "plant.toml:1:2: "},
+        {"non-ASCII outside a string", "[stage1]\nфамилия = 1\n", 2,
+         "plant.toml:2:1: non-ASCII character outside a string or comment"},
+        {"a key of 17 dotted parts", "[a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a]\n", 2,
+         "plant.toml:1:33: key with more than 16 dotted parts"},
+        {"an empty file", "", 2, "plant.toml:1: no [stageN] table"},
+        {"comments alone", "# план\n", 2, "plant.toml:1: no [stageN] table"},
+        {"control characters are echoed escaped", "[stage1]\n\"a\\u001bb\\nc\" = 1\n", 2,
+         "plant.toml:2: [stage1] a\\x1bb\\nc: неизвестный ключ"},
+        {"a long name is echoed cut", "[" + std::string(100000, 't') + "]\n", 2,
+         "plant.toml:1: [" + std::string(80, 't') + "…]: неизвестная таблица"},
         {"unknown table", "[stage1]\n[stage8]\nx = 1\n", 2,
          "plant.toml:2: [stage8]: неизвестная таблица"},
         {"stage that is not a table", "stage2 = 5\n", 2,
@@ -168,15 +187,24 @@ TEST_F(BatchFilesTest, EachKindOfBadInputHasItsStatusAndMessageAndWritesNothing)
         {"character without a code page 866 byte", "[stage1]\ngroup = 'ХТ€31'\n", 2,
          "plant.toml:2: [stage1] group: символ, которого нет в кодовой странице 866"},
         {"text after the number", stage2 + "normalDepression = [2, '3a', 5]\n", 1,
-         "Расчет 2: " + notGiven},
-        {"decimal comma", stage2 + "normalDepression = [2, '1,5', 5]\n", 1,
-         "Расчет 2: " + notGiven},
-        {"empty text", stage2 + "normalDepression = [2, '', 5]\n", 1, "Расчет 2: " + notGiven},
-        {"missing field", stage2, 1, "Расчет 2: " + notGiven},
+         "Расчет 2: plant.toml:5: normalDepression = \"3a\" (корпус 2): " + notGiven},
+        {"decimal comma",
+         "[stage1]\nfullName = 'Иванов'\ngroup = 'ХТ-31'\nfeedRate = '1,5'\n" + concs, 1,
+         "Расчет 1: plant.toml:4: feedRate = \"1,5\": " + notGiven},
+        {"empty text", stage2 + "normalDepression = [2, '', 5]\n", 1,
+         "Расчет 2: plant.toml:5: normalDepression = \"\" (корпус 2): " + notGiven},
+        {"missing field", "\n" + stage2, 1,
+         "Расчет 2: plant.toml:2: [stage2] нет ключа normalDepression: " + notGiven},
         {"number above the limit", stage2 + "normalDepression = [2, 1001, 5]\n", 1,
-         "Расчет 2: Значение '1001' выходит за рамки допустимого"},
-        {"the last wrong field is named", stage2 + "normalDepression = [-1, 3, 1e4]\n", 1,
-         "Расчет 2: Значение '10000' выходит за рамки допустимого"},
+         "Расчет 2: plant.toml:5: normalDepression = \"1001\" (корпус 2): Значение '1001' "
+         "выходит за рамки допустимого"},
+        {"the last wrong field is named", stage2 + "normalDepression = [\n  -1,\n  3,\n  1e4,\n]\n",
+         1,
+         "Расчет 2: plant.toml:8: normalDepression = \"10000\" (корпус 3): Значение '10000' "
+         "выходит за рамки допустимого"},
+        {"a typed text with quotes",
+         "[stage1]\nfullName = 'Иванов'\ngroup = 'ХТ-31'\nfeedRate = 'a\"b\\c'\n" + concs, 1,
+         "Расчет 1: plant.toml:4: feedRate = \"a\\\"b\\\\c\": " + notGiven},
         {"stage 1's own check comes first",
          "[stage1]\nfullName = 'Иванов'\nfeedRate = 'x'\ninitialConc = 40\nfinalConc = 40\n", 1,
          "Расчет 1: Конечная концентрация должна быть больше чем начальная"},
@@ -187,7 +215,7 @@ TEST_F(BatchFilesTest, EachKindOfBadInputHasItsStatusAndMessageAndWritesNothing)
          "finalConc = 40\n",
          1, "Расчет 1: Произошла ошибка в вычисляниях.\nПравильно задайте параметры."},
         {"stage 6 without its heating steam",
-         "[stage6]\nsecondaryVaporDensity = [1, 1, 1]\nspecificVaporizationHeat = [1, 1, 1]\n"
+         "[stage6]\nsecondaryVaporDensity = [1, 1, 1]\nspecificVaporizationHeat = [2e6, 2e6, 2e6]\n"
          "solutionViscosity = [1, 1, 1]\nsolutionConductivity = [1, 1, 1]\n"
          "surfaceTension = [1, 1, 1]\nscaleThickness = 1\nwallThickness = 1\n"
          "scaleConductivity = 1\nwallConductivity = 1\n",
@@ -201,6 +229,7 @@ TEST_F(BatchFilesTest, EachKindOfBadInputHasItsStatusAndMessageAndWritesNothing)
         EXPECT_EQ(r.err.back(), '\n');
         if (c.status == 2) {
             EXPECT_EQ(r.out, "") << "nothing computed";
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << "one line";
         }
         EXPECT_EQ(dir.entries(), "plant.toml ") << "no report";
     }
@@ -211,6 +240,32 @@ TEST_F(BatchFilesTest, AFileThatCannotBeReadIsNamedWithTheSystemsReason) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "missing.toml: No such file or directory\n");
     EXPECT_EQ(dir.entries(), "");
+}
+
+TEST_F(BatchFilesTest, AFileOfMoreThanOneMebibyteIsRefusedUnread) {
+    std::string text(1 << 20, '#');
+    TempDir::write("plant.toml", text);
+    EXPECT_EQ(runArgs({"--batch", "plant.toml"}).err, "plant.toml:1: no [stageN] table\n");
+    TempDir::write("plant.toml", text + "\n");
+    const BatchRun r = runArgs({"--batch", "plant.toml"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "plant.toml: file too large\n");
+    EXPECT_EQ(runArgs({"--batch", "/dev/zero"}).err, "/dev/zero: file too large\n");
+}
+
+TEST_F(BatchFilesTest, ResultsThatCannotBeShownGiveStatus3AndLeaveTheReportAlone) {
+    TempDir::write("plant.toml", plantTemplate());
+    TempDir::write("PRN", "earlier");
+    const char* args[] = {"--batch", "plant.toml"};
+    Options options;
+    std::string error;
+    ASSERT_TRUE(parseOptions(2, args, options, error));
+    std::FILE* full = std::fopen("/dev/full", "w");
+    Capture err;
+    EXPECT_EQ(runBatch(options, full, err.stream()), 3);
+    std::fclose(full);
+    EXPECT_EQ(err.text(), "evaporator: standard output: No space left on device\n");
+    EXPECT_EQ(TempDir::read("PRN"), "earlier");
 }
 
 TEST_F(BatchFilesTest, AReportThatCannotBeWrittenGivesStatus3AndLeavesNoTemporaryFile) {
@@ -234,6 +289,223 @@ TEST_F(BatchFilesTest, TheReportReplacesAnEarlierOneAndCanBeUtf8OrGoToStandardOu
     const BatchRun toOut = runFile(plantTemplate(), {"--report", "-"});
     EXPECT_EQ(toOut.status, 0);
     EXPECT_EQ(toOut.out, cp866Report) << "the report alone, without the results";
+}
+
+// Edits of the template: stage 4's coefficients, stage 6's heats of
+// vaporization.
+std::string coefficients(const std::string& values) {
+    return withLine(plantTemplate(), "heatTransferCoeff", "heatTransferCoeff = " + values);
+}
+
+TEST_F(BatchFilesTest, IteratingPrintsThePassesThenTheLastPassesResultsAndItsReport) {
+    const BatchRun r = runFile(plantTemplate(), {"--iterate", "--tolerance", "0.5"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    for (const char* line : {
+             "Проход Корпус Q K dt F Разброс F7 Пар Трубок",
+             "1 1 1170 1.75 14.167 47.2528 1.6 47.0966 2012.64 110.286",
+             "3 1385 1.17 25.0839 46.5024",
+             "2 1 1167.89 1.7446 14.2977 46.8155 0.0876 46.8446 2014.76 109.696",
+             "2 1149.54 1.64079 14.9635 46.8566",
+             "3 1384.26 1.18672 24.9132 46.8229",
+             "Количество греющих трубок в аппарате. 109.696",
+             "поверхности корпусов F, м2 46.8155 46.8566 46.8229 (разброс 0.0876 %)",
+         })
+        EXPECT_TRUE(hasLine(r.out, line)) << line;
+    EXPECT_LT(r.out.find("Проход"), r.out.find("Расчет 1"));
+    EXPECT_LT(r.out.find("Расчет 7"), r.out.find("Итог:"));
+    EXPECT_NE(TempDir::read("PRN").find("Количество греющих трубок :109.69"_cp), std::string::npos)
+        << "the report is the last pass's";
+
+    const BatchRun once = runFile(plantTemplate(), {"--iterate"});
+    EXPECT_EQ(once.status, 0);
+    EXPECT_TRUE(hasLine(once.out, "1 1 1170 1.75 14.167 47.2528 1.6 47.0966 2012.64 110.286"));
+    EXPECT_FALSE(hasLine(once.out,
+                         "2 1 1167.89 1.7446 14.2977 46.8155 0.0876 46.8446 2014.76 "
+                         "109.696"))
+        << "one pass at the default tolerance";
+}
+
+struct WarnedFile {
+    const char* name;
+    std::string toml;
+    std::vector<const char*> args;
+    std::vector<std::string> warnings;  // the lines of standard error
+};
+
+TEST_F(BatchFilesTest, LikelySlipsAreWarnedOnStandardErrorWithoutChangingTheStatus) {
+    const std::string kw = "Предупреждение: корпус ";
+    const std::string inW = ": коэффициент теплопередачи расчета 4 равен ";
+    const std::string wLikely = " Вт/(м2*К): вероятно, он набран в Вт/(м2*К), а не в кВт/(м2*К)";
+    const std::string wSmall = " Вт/(м2*К), а расчет 6 дает ";
+    const std::string wNotKw = " Вт/(м2*К): вероятно, он набран не в кВт/(м2*К)";
+    const std::vector<std::string> coefficientsInW = {
+        kw + "1" + inW + "1750 кВт/(м2*К), то есть 1.75e+06 Вт/(м2*К), а расчет 6 дает 1744.6" +
+            wLikely,
+        kw + "2" + inW + "1640 кВт/(м2*К), то есть 1.64e+06 Вт/(м2*К), а расчет 6 дает 1640.79" +
+            wLikely,
+        kw + "3" + inW + "1170 кВт/(м2*К), то есть 1.17e+06 Вт/(м2*К), а расчет 6 дает 1186.72" +
+            wLikely};
+    const std::string notConverged =
+        "Предупреждение: первое приближение не сошлось: поверхности F 47.2528, 46.9462, 46.5024 "
+        "м2 (разброс 1.6 %), расчета 7 - ";
+    const std::string repeat =
+        " %; --iterate повторяет расчеты 4 - 7 с нагрузками расчета 5 и коэффициентами расчета 6";
+    std::vector<std::string> inWOnce = coefficientsInW;
+    inWOnce.push_back(notConverged + "0.0470966 м2, допуск 2" + repeat);
+    const WarnedFile cases[] = {
+        {"coefficients in W/(m2*K)", coefficients("[1750, 1640, 1170]"), {}, inWOnce},
+        {"coefficients in W/(m2*K), iterated",
+         coefficients("[1750, 1640, 1170]"),
+         {"--iterate"},
+         coefficientsInW},
+        {"coefficients a thousand times too small",
+         coefficients("[0.00175, 0.00164, 0.00117]"),
+         {"--iterate"},
+         {kw + "1" + inW + "0.00175 кВт/(м2*К), то есть 1.75" + wSmall + "1744.6" + wNotKw,
+          kw + "2" + inW + "0.00164 кВт/(м2*К), то есть 1.64" + wSmall + "1640.79" + wNotKw,
+          kw + "3" + inW + "0.00117 кВт/(м2*К), то есть 1.17" + wSmall + "1186.72" + wNotKw}},
+        {"\"auto\" coefficients are not compared",
+         withLine(plantTemplate(), "heatTransferCoeff", "heatTransferCoeff = 'auto'"),
+         {"--iterate"},
+         {}},
+        {"a heat of vaporization in kJ/kg",
+         withLine(plantTemplate(), "specificVaporizationHeat",
+                  "specificVaporizationHeat = [2149000, 2219000, 2357]"),
+         {"--iterate"},
+         {kw + "3: удельная теплота парообразования расчета 6 равна 2357, меньше 10000 Дж/кг: "
+               "вероятно, она набрана в кДж/кг, а не в Дж/кг"}},
+        {"a first approximation outside a tolerance given",
+         plantTemplate(),
+         {"--tolerance", "0.5"},
+         {notConverged + "47.0966 м2, допуск 0.5" + repeat}},
+    };
+    for (const WarnedFile& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::remove("PRN");
+        const BatchRun r = runFile(c.toml, c.args);
+        EXPECT_EQ(r.status, 0);
+        std::string want;
+        for (const std::string& w : c.warnings) want += w + '\n';
+        EXPECT_EQ(r.err, want);
+        EXPECT_NE(TempDir::read("PRN"), "");
+    }
+}
+
+struct FailedRun {
+    const char* name;
+    std::string toml;
+    std::vector<const char*> args;
+    int status;
+    std::string message;       // standard error, UTF-8
+    std::string firstOutLine;  // of standard output, blanks squeezed; empty: nothing
+};
+
+TEST_F(BatchFilesTest, IterationsThatCannotFinishHaveTheirStatusAndWriteNoReport) {
+    const std::string tableHead =
+        "Проходы расчетов 4 - 7: Q и K - нагрузки и коэффициенты, "
+        "набранные в расчете 4,";
+    const std::string autoLoad = withLine(plantTemplate(), "heatLoad", "heatLoad = 'auto'");
+    const FailedRun cases[] = {
+        {"pass 2 refused",
+         withLine(coefficients("[1.75, 1.64, 0.4]"), "heatingSteamTemp", "heatingSteamTemp = 140"),
+         {"--iterate"},
+         1,
+         "Проход 2: Расчет 6: Значения темературы греющего пара выходит за интервал '95 - 185'\n",
+         tableHead},
+        {"pass 1 refused, with the place of the text",
+         withLine(plantTemplate(), "tubeLength", "tubeLength = '4 m'"),
+         {"--iterate"},
+         1,
+         "Расчет 3: plant.toml:41: tubeLength = \"4 m\": Не задано или не верно введено "
+         "значение\n",
+         "Расчет 1"},
+        {"the pass limit",
+         plantTemplate(),
+         {"--iterate", "--tolerance", "0.5", "--max-passes", "1"},
+         4,
+         "Расчет не сошелся: проходов: 1, разброс поверхностей 1.6 %, поверхность расчета 7 "
+         "47.0966 м2 при средней 46.9005 м2, допуск 0.5 %\n",
+         tableHead},
+        {"a cycle",
+         plantTemplate(),
+         {"--iterate", "--tolerance", "0.0001"},
+         4,
+         "Расчет не сошелся: проход 6 повторил бы проход 5, разброс поверхностей 0.000416 %, "
+         "поверхность расчета 7 46.8301 м2 при средней 46.8302 м2, допуск 0.0001 %\n",
+         tableHead},
+        {"a stage the passes need left out",
+         withoutTable(plantTemplate(), "stage5"),
+         {"--iterate"},
+         2,
+         "plant.toml: --iterate: нет таблицы [stage5]\n",
+         ""},
+        {"\"auto\" without --iterate",
+         autoLoad,
+         {},
+         2,
+         "plant.toml:47: [stage4] heatLoad: \"auto\" допустимо только вместе с --iterate\n",
+         ""},
+        {"\"auto\" where no pass types it",
+         withLine(autoLoad, "tubeLength", "tubeLength = 'auto'"),
+         {"--iterate"},
+         2,
+         "plant.toml:41: [stage3] tubeLength: \"auto\" допустимо только для heatLoad и "
+         "heatTransferCoeff расчета 4 вместе с --iterate\n",
+         ""},
+    };
+    for (const FailedRun& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BatchRun r = runFile(c.toml, c.args);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, c.message);
+        EXPECT_EQ(squeezedLines(r.out).empty() ? "" : squeezedLines(r.out)[0], c.firstOutLine);
+        if (c.firstOutLine == tableHead) {
+            EXPECT_EQ(r.out.find("Расчет 1"), std::string::npos) << "the table alone";
+        } else if (!c.firstOutLine.empty()) {
+            EXPECT_EQ(r.out.find("Расчет 2/Результаты"), r.out.rfind("Расчет 2/Результаты"))
+                << "the results of the stages that ran, once";
+        }
+        EXPECT_EQ(dir.entries(), "plant.toml ") << "no report";
+    }
+}
+
+TEST_F(BatchFilesTest, TheWrittenPlantRunsAgainToTheSameReport) {
+    ASSERT_EQ(runFile(plantTemplate(), {"--iterate", "--tolerance", "0.5", "--write-plant",
+                                        "iterated.toml", "--report", "iterated.prn"})
+                  .status,
+              0);
+    const std::string written = TempDir::read("iterated.toml");
+    EXPECT_TRUE(hasLine(written, "heatLoad = [1167.89, 1149.54, 1384.26]")) << written;
+    EXPECT_TRUE(hasLine(written, "heatTransferCoeff = [1.7446, 1.64079, 1.18672]"));
+    EXPECT_TRUE(hasLine(written, "fullName = \"Иванов И.И.\""));
+    const BatchRun again = runArgs({"--batch", "iterated.toml", "--report", "again.prn"});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.err, "") << "its first approximation has converged";
+    EXPECT_EQ(TempDir::read("again.prn"), TempDir::read("iterated.prn"));
+
+    // Texts a number would not give back are written as strings; keys the
+    // file leaves out stay out; a refused run is written as it was typed.
+    const BatchRun refused = runFile(
+        "[stage2]\nheatingSteamTemp = '150.0'\ncondenserVaporTemp = 1e3\n"
+        "hydraulicLoss = ['1', '-0', 'a\"b']\n",
+        {"--write-plant", "typed.toml"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(TempDir::read("typed.toml"),
+              "# Исходные данные в том виде, в каком они набраны при расчете: evaporator --batch "
+              "ФАЙЛ\n\n[stage2]\nheatingSteamTemp = \"150.0\"\ncondenserVaporTemp = 1000\n"
+              "hydraulicLoss = [1, \"-0\", \"a\\\"b\"]\n");
+
+    const BatchRun unwritable = runFile(plantTemplate(), {"--write-plant", "no/plant.toml"});
+    EXPECT_EQ(unwritable.status, 3);
+    EXPECT_EQ(unwritable.err,
+              "Исходные данные не записаны в no/plant.toml: No such file or directory\n");
+    EXPECT_NE(TempDir::read("PRN"), "") << "the report is written all the same";
+
+    const BatchRun toOut = runFile(plantTemplate(), {"--write-plant", "-"});
+    EXPECT_EQ(toOut.status, 0);
+    EXPECT_EQ(toOut.out.rfind("# Исходные данные", 0), 0u) << "the plant alone";
+    EXPECT_EQ(toOut.out.find("Итог:"), std::string::npos);
 }
 
 }  // namespace

@@ -111,12 +111,105 @@ TEST(OptionsTest, ResultsSweepsJobsAndPlotsTakeTheirValuesOrARefusal) {
     EXPECT_EQ(o.plotFile, "");
 }
 
+struct IterationCase {
+    std::vector<const char*> args;  // after --batch p.toml
+    bool iterate;
+    double tolerance;
+    int maxPasses;
+    std::string plantFile;
+    std::string error;  // the start of the error; empty: accepted
+};
+
+TEST(OptionsTest, IterationOptionsTakeTheirValuesOrARefusal) {
+    const IterationCase cases[] = {
+        {{}, false, 0.02, 20, "", ""},
+        {{"--iterate"}, true, 0.02, 20, "", ""},
+        {{"--iterate", "--tolerance", "0.5", "--max-passes=3"}, true, 0.005, 3, "", ""},
+        {{"--tolerance=1e-3"}, false, 1e-5, 20, "", ""},
+        {{"--write-plant", "out.toml"}, false, 0.02, 20, "out.toml", ""},
+        {{"--iterate", "--write-plant=-"}, true, 0.02, 20, "-", ""},
+        {{"--tolerance", "0"},
+         false,
+         0,
+         0,
+         "",
+         "Допуск --tolerance должен быть положительным числом: '0'"},
+        {{"--tolerance", "2,5"},
+         false,
+         0,
+         0,
+         "",
+         "Допуск --tolerance должен быть положительным числом: '2,5'"},
+        {{"--tolerance", "nan"},
+         false,
+         0,
+         0,
+         "",
+         "Допуск --tolerance должен быть положительным числом: 'nan'"},
+        {{"--iterate", "--max-passes", "-1"},
+         false,
+         0,
+         0,
+         "",
+         "Число --max-passes должно быть целым положительным: '-1'"},
+        {{"--iterate", "--max-passes", "2.5"},
+         false,
+         0,
+         0,
+         "",
+         "Число --max-passes должно быть целым положительным: '2.5'"},
+        {{"--max-passes", "5"},
+         false,
+         0,
+         0,
+         "",
+         "Параметр действует только вместе с --iterate: '--max-passes'"},
+        {{"--iterate", "--tolerance", "1", "--tolerance", "2"},
+         false,
+         0,
+         0,
+         "",
+         "Лишний параметр '--tolerance'"},
+        {{"--write-plant", ""}, false, 0, 0, "", "Не задан файл '--write-plant'"},
+        {{"--report", "-", "--write-plant", "-"},
+         false,
+         0,
+         0,
+         "",
+         "Стандартный вывод один, а задан дважды: '--write-plant -'"},
+    };
+    for (const IterationCase& c : cases) {
+        std::vector<const char*> args = {"--batch", "p.toml"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(args.size() > 2 ? args[2] : "none");
+        Options o;
+        std::string error;
+        const bool ok = parseOptions(static_cast<int>(args.size()), args.data(), o, error);
+        ASSERT_EQ(ok, c.error.empty()) << error;
+        if (!ok) {
+            EXPECT_EQ(error, c.error);
+            continue;
+        }
+        EXPECT_EQ(o.iterate, c.iterate);
+        EXPECT_DOUBLE_EQ(o.tolerance, c.tolerance);
+        EXPECT_EQ(o.maxPasses, c.maxPasses);
+        EXPECT_EQ(o.plantFile, c.plantFile);
+    }
+    const char* withoutBatch[] = {"--template", "--iterate"};
+    Options o;
+    std::string error;
+    EXPECT_FALSE(parseOptions(2, withoutBatch, o, error));
+    EXPECT_EQ(error, "Параметр действует только вместе с --batch: '--iterate'");
+}
+
 TEST(OptionsTest, UsageNamesEveryOption) {
     const std::string usage = usageText();
     for (const char* option : {"--template", "--batch", "--report", "--utf8", "--help", "--version",
-                               "--results", "--sweep", "--jobs", "--plot"})
+                               "--results", "--sweep", "--jobs", "--plot", "--iterate",
+                               "--tolerance", "--max-passes", "--write-plant", "--steam"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(usage.back(), '\n');
+    EXPECT_NE(usage.find("4 - --iterate: расчет не сошелся"), std::string::npos);
 }
 
 }  // namespace

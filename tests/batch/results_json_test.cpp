@@ -9,11 +9,12 @@
 #include <string>
 
 #include "batch/plant_template.h"
+#include "batch/run_chain.h"
+#include "core/cp866.h"
 #include "core/fp_env.h"
 #include "report/number_format.h"
 #include "report/report_writer.h"
 #include "support/batch_run.h"
-#include "tui/driver/cp866.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST_F(ResultsJsonTest, TheTemplatesDocumentReadsBackAsTheReportsValues) {
     std::string error;
     ASSERT_TRUE(parsePlantText(plantTemplate(), "template", plant, error));
     ChainRecords c{};
-    ASSERT_EQ(runChain(plant, c, nullptr).stage, 0);
+    ASSERT_TRUE(runChain(plant, c).ok());
     const Json& s = doc["stages"];
     EXPECT_EQ(s["stage1"]["texts"]["fullName"], "Иванов И.И.");
     EXPECT_EQ(s["stage1"]["texts"]["finalConc"], "30");
@@ -132,13 +133,13 @@ TEST_F(ResultsJsonTest, NonFiniteValuesAreNamedAndFiniteOnesReadBackExactly) {
     std::string error;
     ASSERT_TRUE(parsePlantText(plantTemplate(), "template", plant, error));
     DesignRun run;
-    run.chain.stage2Result.steamTemp[0] = std::numeric_limits<double>::quiet_NaN();
-    run.chain.stage2Result.steamTemp[1] = std::numeric_limits<double>::infinity();
-    run.chain.stage2Result.steamTemp[2] = -std::numeric_limits<double>::infinity();
-    run.chain.stage2Result.boilingTemp[0] = 0.1 + 0.2;
-    run.chain.stage2Result.boilingTemp[1] = 5e-324;
-    run.chain.stage2Result.boilingTemp[2] = -1.7976931348623157e308;
-    const Json doc = parsed(designJson("p.toml", plant, run));
+    run.iteration.chain.stage2Result.steamTemp[0] = std::numeric_limits<double>::quiet_NaN();
+    run.iteration.chain.stage2Result.steamTemp[1] = std::numeric_limits<double>::infinity();
+    run.iteration.chain.stage2Result.steamTemp[2] = -std::numeric_limits<double>::infinity();
+    run.iteration.chain.stage2Result.boilingTemp[0] = 0.1 + 0.2;
+    run.iteration.chain.stage2Result.boilingTemp[1] = 5e-324;
+    run.iteration.chain.stage2Result.boilingTemp[2] = -1.7976931348623157e308;
+    const Json doc = parsed(designJson("p.toml", plant, run, false));
     const Json& r = doc["stages"]["stage2"]["Stage2Result"];
     EXPECT_EQ(r["steamTemp"], (Json{"nan", "inf", "-inf"}));
     EXPECT_EQ(r["boilingTemp"][0].get<double>(), 0.1 + 0.2);

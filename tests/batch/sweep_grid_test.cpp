@@ -142,8 +142,8 @@ TEST(SweepGrid, TheFirstKeyIsOutermostAndEachPointTypesItsValues) {
     std::vector<std::string> points;
     for (std::size_t p = 0; p < grid.pointCount; ++p) {
         grid.apply(p, plant);
-        points.push_back((*plant.stages[0])[4] + " " + (*plant.stages[1])[7] + " " +
-                         (*plant.stages[6])[0]);
+        points.push_back(plant.stages[0]->fields[4].text + " " + plant.stages[1]->fields[7].text +
+                         " " + plant.stages[6]->fields[0].text);
     }
     EXPECT_EQ(points,
               (std::vector<std::string>{"20 1 0.03", "20 1 0.04", "20 2 0.03", "20 2 0.04",

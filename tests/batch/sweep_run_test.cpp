@@ -140,7 +140,11 @@ TEST_F(SweepRunTest, EachPointKeepsItsOwnMathErrorsWhileOthersRunAtTheSameTime) 
         SCOPED_TRACE(doc["sweep"].dump());
         const bool failing = doc["sweep"]["values"]["stage3.tubeLength"] == -4.0;
         EXPECT_EQ(doc["status"], failing ? "failed" : "ok");
-        EXPECT_EQ(doc["warnings"], failing ? domain : nlohmann::json::array());
+        // The math library's lines; the design's own warnings follow them.
+        nlohmann::json math = nlohmann::json::array();
+        for (const auto& w : doc["warnings"])
+            if (w.get<std::string>().starts_with("pow:")) math.push_back(w);
+        EXPECT_EQ(math, failing ? domain : nlohmann::json::array());
     }
     EXPECT_EQ(points, 401 * 2);
 }

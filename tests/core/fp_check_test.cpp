@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/cp866.h"
 #include "core/fp_env.h"
-#include "tui/driver/cp866.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tui/driver/cp866.h"
+#include "core/cp866.h"
 #include "tui/driver/keys.h"
 
 namespace {

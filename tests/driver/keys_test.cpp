@@ -26,15 +26,4 @@ TEST(Keys, AltAndCtrlCodesAreThePcCodes) {
     }
 }
 
-TEST(Keys, EveryAltCodeLeadsBackToItsKey) {
-    for (char c : std::string_view("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
-        EXPECT_EQ(latinOfAltCode(altCodeOf(c)), c) << c;
-        if (c >= 'A') {
-            EXPECT_EQ(latinOfAltCode(altCodeOf(static_cast<char>(c - 'A' + 'a'))), c);
-        }
-    }
-    for (int code : {0, 0x011B, 0x3B00, 0x1E01, 0x2D18})
-        EXPECT_EQ(latinOfAltCode(static_cast<std::uint16_t>(code)), 0) << std::hex << code;
-}
-
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tui/driver/cp866.h"
+#include "core/cp866.h"
 
 namespace {
 

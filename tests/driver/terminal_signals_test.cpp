@@ -20,10 +20,10 @@ constexpr char kRestore[] = "<restored>";
 // Where the child's standard output (the terminal for the handlers) goes:
 // named by the parent, whose environment the re-executed child inherits.
 std::string outputPath() {
-    if (!std::getenv("EVAP_SIGNALS_TEST_OUTPUT"))
-        setenv("EVAP_SIGNALS_TEST_OUTPUT",
-               (::testing::TempDir() + "terminal_signals_" + std::to_string(getpid())).c_str(), 1);
-    return std::getenv("EVAP_SIGNALS_TEST_OUTPUT");
+    if (const char* named = std::getenv("EVAP_SIGNALS_TEST_OUTPUT")) return named;
+    const std::string path = ::testing::TempDir() + "terminal_signals_" + std::to_string(getpid());
+    setenv("EVAP_SIGNALS_TEST_OUTPUT", path.c_str(), 1);
+    return path;
 }
 
 void installWithOutputToFile() {

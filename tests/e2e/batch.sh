@@ -29,6 +29,9 @@ expect() {
 run --help
 expect 0 "--help"
 grep -qF -- "--batch" out.txt || fail "--help does not name --batch"
+grep -qF -- "--iterate [--tolerance ПРОЦЕНТ] [--max-passes N]" out.txt ||
+    fail "--help does not name --iterate"
+grep -qF -- "4 - --iterate: расчет не сошелся" out.txt || fail "--help does not name status 4"
 run --version
 expect 0 "--version"
 [ "$(cat out.txt)" = "evaporator 1.0" ] || fail "--version: $(cat out.txt)"
@@ -53,12 +56,62 @@ run --batch plant.toml --report - --utf8
 expect 0 "the report on stdout"
 iconv -f CP866 -t UTF-8 PRN | cmp -s - out.txt || fail "--report - --utf8 is not the report in UTF-8"
 
-# A refused value: status 1, the stage and the message, the earlier PRN kept.
+# The iteration: the pass table, the last pass's results and summary, its
+# report; the plant as typed in the last pass gives the same report again.
+cp PRN first.prn
+run --batch plant.toml --iterate --tolerance 0.5 --write-plant iterated.toml
+expect 0 "--iterate"
+[ -s err.txt ] && fail "the iterated template wrote to stderr: $(cat err.txt)"
+grep -qE "^ +2 +1 +1167\.89 +1\.7446 +14\.2977 +46\.8155 +0\.0876 +46\.8446 +2014\.76 109\.696$" \
+    out.txt || fail "no second pass in the table: $(head -12 out.txt)"
+[ "$(tail -n 1 out.txt)" = "  греющих трубок в аппарате                 109.696" ] ||
+    fail "the summary does not end the output: $(tail -n 1 out.txt)"
+[ "$(iconv -f CP866 -t UTF-8 PRN | tail -n 1)" = "Количество греющих трубок :109.696105" ] ||
+    fail "the report is not the last pass's"
+cp PRN iterated.prn
+run --batch iterated.toml
+expect 0 "the written plant"
+cmp -s PRN iterated.prn || fail "the written plant gives another report"
+cp first.prn PRN
+
+# Coefficients typed in W/(m2*K): warnings, status 0; --iterate mends them.
+sed 's/^heatTransferCoeff = .*/heatTransferCoeff = [1750, 1640, 1170]/' plant.toml >watts.toml
+run --batch watts.toml --report watts.prn
+expect 0 "coefficients in W"
+[ "$(grep -c "^Предупреждение: корпус [123]: коэффициент теплопередачи" err.txt)" = 3 ] ||
+    fail "no warnings for coefficients in W: $(cat err.txt)"
+grep -qF "Предупреждение: первое приближение не сошлось" err.txt || fail "no warning of the spread"
+run --batch watts.toml --iterate --report watts.prn
+expect 0 "coefficients in W, iterated"
+grep -qF "Количество греющих трубок :109.69" <(iconv -f CP866 -t UTF-8 watts.prn) ||
+    fail "--iterate did not mend the coefficients"
+
+# No convergence: status 4, one line, the table, no report.
+run --batch plant.toml --iterate --tolerance 0.5 --max-passes 1
+expect 4 "no convergence"
+[ "$(wc -l <err.txt)" = 1 ] && grep -qF "Расчет не сошелся: проходов: 1" err.txt ||
+    fail "message: $(cat err.txt)"
+grep -qF "Проход Корпус" out.txt || fail "no pass table"
+cmp -s PRN first.prn || fail "PRN changed without convergence"
+
+# "auto" without --iterate: status 2, the place named.
+sed 's/^heatLoad = .*/heatLoad = "auto"/' plant.toml >auto.toml
+run --batch auto.toml
+expect 2 "\"auto\" without --iterate"
+line=$(grep -n '^heatLoad' auto.toml | cut -d: -f1)
+[ "$(cat err.txt)" = "auto.toml:$line: [stage4] heatLoad: \"auto\" допустимо только вместе с --iterate" ] ||
+    fail "message: $(cat err.txt)"
+run --batch auto.toml --iterate
+expect 0 "\"auto\" with --iterate"
+
+# A refused value: status 1, the stage, the value's place and the message,
+# the earlier PRN kept.
 cp PRN earlier.prn
 sed 's/^tubeLength = 4$/tubeLength = "4 m"/' plant.toml >bad.toml
 run --batch bad.toml
 expect 1 "a refused value"
-[ "$(cat err.txt)" = "Расчет 3: Не задано или не верно введено значение" ] ||
+line=$(grep -n '^tubeLength' bad.toml | cut -d: -f1)
+[ "$(cat err.txt)" = "Расчет 3: bad.toml:$line: tubeLength = \"4 m\": Не задано или не верно введено значение" ] ||
     fail "message: $(cat err.txt)"
 cmp -s PRN earlier.prn || fail "PRN changed after a refusal"
 

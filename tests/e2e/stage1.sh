@@ -35,7 +35,7 @@ case "$line" in *" 750 "*) ;; *) e2e_fail "W not shown: $line" ;; esac
 line=$(e2e_line_with "Конечная концентарция")
 case "$line" in *"13.3333"*" 20 "*" 40 "*) ;; *) e2e_fail "concentrations: $line" ;; esac
 
-# "Продолж" goes on (the chain ends after stage 1 for now); Alt-X leaves.
+# Esc closes the dialog; Alt-X leaves.
 e2e_keys Escape
 sleep 0.2
 e2e_keys M-x

@@ -453,7 +453,7 @@ TEST(ReportWriter, StopsAndFailsAtTheFirstLineThatCannotBeWritten) {
 }
 
 TEST(ReportWriter, FailsWhenTheFirstLineIsRefused) {
-    LimitedPrinter printer(reportSize(), /*refuseFirst=*/true);
+    LimitedPrinter printer(reportSize(), /*refusesFirst=*/true);
     EXPECT_FALSE(writeTo(printer));
     EXPECT_EQ(printer.bytes, expectedLines(&ExpectedLine::distinct).front());
     EXPECT_EQ(printer.lineOffsets.size(), 1u);

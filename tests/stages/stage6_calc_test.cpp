@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "core/checked_pow.h"
 #include "core/fp_env.h"
@@ -224,4 +225,22 @@ TEST_F(Stage6Calculation, ExtremeInputsEndWithoutHanging) {
     setMathErrorMode(MathErrorMode::immediate);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(Stage6Calculation, ASearchThatRunsNoTrialTakesNoPower) {
+    setMathErrorMode(MathErrorMode::deferred);
+    stage3.tubeLength = -1;  // its power is a DOMAIN error, once a trial needs it
+    stage4.usefulTempDiff[0] = 0;
+    EXPECT_EQ(calculate(), Stage6Status::searchFailed);
+    EXPECT_TRUE(takeMathErrors().empty());
+    EXPECT_TRUE(untouched(0));
+
+    stage4.usefulTempDiff[0] = 1;
+    calculate();
+    const std::vector<std::string> lines = takeMathErrors();
+    setMathErrorMode(MathErrorMode::immediate);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "pow: DOMAIN error\n");
+}
 }  // namespace

@@ -5,10 +5,10 @@
 
 #include <cstring>
 
+#include "core/cp866.h"
 #include "core/fp_env.h"
 #include "stages/chain_records.h"
 #include "support/stage6_example.h"
-#include "tui/driver/cp866.h"
 
 namespace {
 

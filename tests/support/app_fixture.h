@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/evaporator_app.h"
+#include "core/cp866.h"
 #include "core/fp_env.h"
-#include "tui/driver/cp866.h"
 #include "tui/driver/keys.h"
 #include "tui/driver/memory_terminal.h"
 #include "tui/static_text.h"

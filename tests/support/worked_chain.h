@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "tui/driver/cp866.h"
+#include "core/cp866.h"
 #include "tui/driver/keys.h"
 #include "tui/driver/memory_terminal.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/cp866.h"
 #include "tui/dialog.h"
-#include "tui/driver/cp866.h"
 #include "tui/driver/memory_terminal.h"
 #include "tui/program.h"
 
@@ -49,7 +49,7 @@ protected:
 struct BroadcastLog : TDialog {
     BroadcastLog() : TDialog({0, 0, 40, 10}, "B") {}
     void handleEvent(TEvent& e) override {
-        if (e.what == evBroadcast && e.message.command == 1100) {
+        if (e.what == evBroadcast && e.message.command == cmGiven) {
             received.push_back(e.message.infoPtr);
             clearEvent(e);
         }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "tui/driver/geometry.h"
+#include "core/geometry.h"
 
 enum : std::uint16_t {
     evNothing = 0x0000,

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "tui/driver/cp866.h"
+#include "core/cp866.h"
 #include "tui/driver/keys.h"
 
 namespace {

@@ -1,7 +1,5 @@
 #include "tui/driver/keys.h"
 
-#include <string_view>
-
 namespace {
 
 // PC scan codes of the letter keys A..Z.
@@ -24,12 +22,6 @@ std::uint16_t altCodeOf(char latin) {
     const int i = letterIndex(latin);
     if (i < 0) return kbNoKey;
     return static_cast<std::uint16_t>(kLetterScan[i] << 8);
-}
-
-char latinOfAltCode(std::uint16_t keyCode) {
-    for (char c : std::string_view("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"))
-        if (altCodeOf(c) == keyCode) return c;
-    return 0;
 }
 
 std::uint16_t ctrlCodeOf(char latin) {

@@ -111,7 +111,5 @@ enum : std::uint8_t {
 
 // The Alt key code of a Latin letter (either case) or digit, or kbNoKey.
 std::uint16_t altCodeOf(char latin);
-// The upper-case Latin letter or digit whose Alt key code this is, or 0.
-char latinOfAltCode(std::uint16_t keyCode);
 // The key code of Ctrl with a Latin letter (either case), or kbNoKey.
 std::uint16_t ctrlCodeOf(char latin);

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "tui/driver/cp866.h"
+#include "core/cp866.h"
 
 MemoryTerminal::MemoryTerminal(TPoint size) : size_(size), screen_(size) {}
 

@@ -47,7 +47,6 @@ public:
     // The size changes when poll reaches it and reports evScreenResized.
     void pushResize(TPoint size);
     void setFallback(const TEvent& event) { fallback_ = event; }
-    void setStepMs(std::uint64_t stepMs) { stepMs_ = stepMs; }
 
     // What the last present showed, read as UTF-8 text.
     std::vector<std::string> rows() const;

@@ -17,7 +17,8 @@
 #include <cwchar>
 #include <vector>
 
-#include "tui/driver/cp866.h"
+#include "core/cp866.h"
+#include "core/write_all.h"
 #include "tui/driver/input_decoder.h"
 #include "tui/driver/locale.h"
 #include "tui/driver/terminal_signals.h"
@@ -38,19 +39,6 @@ constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 constexpr char kReset[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[0m\x1b[?1049l\x1b[?25h";
 
 int gWakePipe[2] = {-1, -1};
-
-template <std::size_t N>
-void writeAll(const char (&text)[N]) {
-    const char* p = text;
-    std::size_t left = N - 1;
-    while (left > 0) {
-        const ssize_t n = write(STDOUT_FILENO, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-}
 
 // Keeps the pipe off descriptors 0 to 2, which may be closed at start.
 void openWakePipe() {
@@ -178,13 +166,13 @@ NcursesTerminal::NcursesTerminal() {
         if (rows > 0 || cols > 0) resizeterm(rows > 0 ? rows : LINES, cols > 0 ? cols : COLS);
     }
     size_ = {COLS, LINES};
-    writeAll(kMouseOn);
+    writeAll(STDOUT_FILENO, kMouseOn);
     termios program{};
     if (tcgetattr(STDIN_FILENO, &program) == 0) setProgramModes(program);
 }
 
 NcursesTerminal::~NcursesTerminal() {
-    writeAll(kMouseOff);
+    writeAll(STDOUT_FILENO, kMouseOff);
     endwin();
     giveBackTerminal();
 }
@@ -378,7 +366,7 @@ bool NcursesTerminal::waitInput(int timeoutMs) {
 void NcursesTerminal::resume() {
     continued_ = false;
     endwin();  // the next refresh sets the terminal up again and redraws it all
-    writeAll(kMouseOn);
+    writeAll(STDOUT_FILENO, kMouseOn);
 }
 
 void NcursesTerminal::applyResize() {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "tui/driver/geometry.h"
+#include "core/geometry.h"
 
 // One character cell: a code page 866 byte and a PC text attribute
 // (foreground colour in the low nibble, background in the high nibble).

@@ -7,6 +7,9 @@
 #include <csignal>
 #include <cstring>
 
+#include "core/write_all.h"
+#include "tui/driver/process_group.h"
+
 namespace {
 
 // Shared with the handlers, which read them only.
@@ -23,18 +26,8 @@ bool gInstalled[NSIG];
 stack_t gOldStack;
 alignas(16) char gAltStack[64 * 1024];
 
-void writeAll(int fd, const char* p, std::size_t left) {
-    while (left > 0) {
-        const ssize_t n = write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-}
-
 void restoreTerminal() {
-    writeAll(STDOUT_FILENO, gRestore, gRestoreLength);
+    writeAll(STDOUT_FILENO, {gRestore, gRestoreLength});
     if (gHaveShell) tcsetattr(STDIN_FILENO, TCSANOW, &gShell);
 }
 
@@ -59,6 +52,12 @@ extern "C" void onEndingSignal(int sig) {
 
 extern "C" void onStop(int sig) {
     const int savedErrno = errno;
+    // Nothing would continue the program, and the kernel discards the stop:
+    // the terminal stays as it is.
+    if (processGroupOrphaned()) {
+        errno = savedErrno;
+        return;
+    }
     restoreTerminal();
     struct sigaction ours {};
     sigaction(sig, &gOldActions[sig], &ours);

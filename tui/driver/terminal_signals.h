@@ -17,8 +17,10 @@ struct TerminalModes {
 // Installs the handlers. Every signal whose default action ends the process
 // restores the terminal, then takes the action it had before. SIGTSTP
 // restores the terminal and stops; on continuing it puts the program's tty
-// modes back. SIGCONT and SIGWINCH wake the input loop. The handlers run on
-// an alternate stack, so a stack overflow still restores the terminal.
+// modes back. Where the process group is orphaned (a stop the kernel would
+// discard), SIGTSTP changes nothing. SIGCONT and SIGWINCH wake the input
+// loop. The handlers run on an alternate stack, so a stack overflow still
+// restores the terminal.
 // Signals ignored at start stay ignored. Install before the terminal is
 // set up; the texts are copied.
 void installTerminalSignals(const TerminalModes& modes);

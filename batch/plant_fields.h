@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/numeric_field.h"
+
+// One input field of a stage as a plant file gives it: the text typed into
+// it and where that text came from. A driver may type into the field (replace
+// its text) before the stage runs; the origin stays.
+struct PlantField {
+    std::string text;      // as typed, code page 866; empty when not given
+    std::string_view key;  // the input record's member (the layout's key)
+    int element = 0;       // within the member: the effect's index for a per-effect field
+    DialogItem::Kind kind = DialogItem::Kind::numericField;
+    int line = 0;            // of its value in the file; 0 when the file does not give it
+    bool automatic = false;  // given as "auto": a driver types its text
+
+    bool given() const { return line != 0; }
+    // Types a value as a user would: "%g", six significant digits, which
+    // always fits a numeric field.
+    void type(double value);
+};
+
+// The table of one stage: one field per field of the stage's input layout,
+// in transfer order (display-only fields included: never given, never typed
+// into).
+struct PlantStage {
+    int line = 0;  // of the table's header
+    std::vector<PlantField> fields;
+
+    // The field of key and element, or null.
+    PlantField* find(std::string_view key, int element);
+    const PlantField* find(std::string_view key, int element) const;
+    // The texts as "Задано" takes them (giveInputs).
+    FieldTexts texts() const;
+};

@@ -1,0 +1,82 @@
+#include "batch/plant_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include "core/cp866.h"
+
+namespace {
+
+// A text in code page 866 as a TOML basic string (UTF-8).
+std::string quoted(std::string_view text) {
+    std::string out = "\"";
+    for (char c : cp866::toUtf8(text)) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + '"';
+}
+
+// Whether a number's text reads back as the same text when written as a
+// TOML number (the reader types an integer as its digits, a float as its
+// shortest text).
+bool readsBackAsNumber(const std::string& text) {
+    const char* end = text.data() + text.size();
+    char buf[64];
+    if (std::int64_t i = 0; std::from_chars(text.data(), end, i).ptr == end)
+        return std::string_view(buf, std::to_chars(buf, buf + sizeof buf, i).ptr) == text;
+    double d = 0;
+    const auto r = std::from_chars(text.data(), end, d);
+    return r.ec == std::errc() && r.ptr == end && std::isfinite(d) &&
+           text.find_first_of(".e") != std::string::npos &&
+           std::string_view(buf, std::to_chars(buf, buf + sizeof buf, d).ptr) == text;
+}
+
+std::string valueText(const PlantField& f) {
+    return f.kind == DialogItem::Kind::numericField && readsBackAsNumber(f.text) ? f.text
+                                                                                 : quoted(f.text);
+}
+
+std::string tableName(int n) { return "stage" + std::to_string(n); }
+
+}  // namespace
+
+std::string plantText(const PlantFile& plant) {
+    std::string out = cp866::toUtf8(
+        "# Исходные данные в том виде, в каком они набраны при расчете: evaporator --batch "
+        "ФАЙЛ\n"_cp);
+    for (int n = 1; n <= kStageCount; ++n) {
+        const auto& stage = plant.stages[static_cast<std::size_t>(n - 1)];
+        if (!stage) continue;
+        out += "\n[" + tableName(n) + "]\n";
+        const std::vector<PlantField>& fields = stage->fields;
+        for (std::size_t i = 0; i < fields.size();) {
+            std::size_t end = i + 1;
+            while (end < fields.size() && fields[end].key == fields[i].key) ++end;
+            if (fields[i].given()) {
+                out += std::string(fields[i].key) + " = ";
+                if (end - i > 1) out += "[";
+                for (std::size_t j = i; j < end; ++j)
+                    out += (j > i ? ", " : "") + valueText(fields[j]);
+                if (end - i > 1) out += "]";
+                out += "\n";
+            }
+            i = end;
+        }
+    }
+    return out;
+}
+
+std::string fieldPlace(const PlantFile& plant, int n, int field) {
+    const PlantStage& stage = *plant.stages[static_cast<std::size_t>(n - 1)];
+    const PlantField& f = stage.fields[static_cast<std::size_t>(field)];
+    std::string out = plant.name + ":";
+    if (!f.given())
+        return out + std::to_string(stage.line) + ": [" + tableName(n) + "] " +
+               cp866::toUtf8("нет ключа "_cp) + std::string(f.key);
+    out += std::to_string(f.line) + ": " + std::string(f.key) + " = " + quoted(f.text);
+    const bool perEffect = stage.find(f.key, 1) != nullptr;
+    if (perEffect) out += cp866::toUtf8(" (корпус "_cp) + std::to_string(f.element + 1) + ")";
+    return out;
+}

@@ -1,0 +1,65 @@
+#include "core/numeric_field.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "core/cp866.h"
+
+bool parseFieldText(const char* text, double& value) {
+    char* end = nullptr;
+    const double converted = std::strtod(text, &end);
+    if (static_cast<std::size_t>(end - text) != std::strlen(text)) return false;
+    if (end == text) return false;
+    value = converted;
+    return true;
+}
+
+Outcome checkFieldValue(double value, double minValue, double maxValue) {
+    // Quiet comparisons: a NaN is refused without raising the invalid flag
+    // that the next calculation's check would count.
+    if (std::isgreater(value, maxValue) || std::isless(value, minValue) || std::isnan(value)) {
+        char text[96];
+        std::snprintf(text, sizeof text, "Значение '%g' выходит за рамки допустимого"_cp, value);
+        return Outcome::error(text);
+    }
+    return Outcome::ok();
+}
+
+Outcome checkFieldText(const char* text, double minValue, double maxValue) {
+    double value = 0;
+    if (!parseFieldText(text, value))
+        return Outcome::error("Не задано или не верно введено значение"_cp);
+    return checkFieldValue(value, minValue, maxValue);
+}
+
+void transferFieldTexts(const DialogLayout& layout, const FieldTexts& texts, void* record) {
+    std::size_t i = 0;
+    forEachField(layout, [&](const LayoutField& f) {
+        const std::string& text = texts[i++];
+        char* slot = static_cast<char*>(record) + f.offset;
+        if (f.item.kind == DialogItem::Kind::textField) {
+            std::memset(slot, 0, f.item.dataSize());
+            std::memcpy(slot, text.data(), std::min(text.size(), f.item.dataSize()));
+        } else if (f.item.kind == DialogItem::Kind::numericField) {
+            double value = 0;
+            if (parseFieldText(text.c_str(), value)) std::memcpy(slot, &value, sizeof value);
+        }
+    });
+}
+
+Outcome checkFieldTexts(const DialogLayout& layout, const FieldTexts& texts) {
+    Outcome refusal = Outcome::ok();
+    std::size_t i = 0;
+    // Walked in table order, the last refusal is the one the dialog shows.
+    forEachField(layout, [&](const LayoutField& f) {
+        const std::string& text = texts[i++];
+        if (f.item.kind != DialogItem::Kind::numericField) return;
+        if (Outcome o = checkFieldText(text.c_str(), f.item.minValue, f.item.maxValue); !o.isOk())
+            refusal = std::move(o);
+    });
+    return refusal;
+}

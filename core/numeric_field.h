@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/dialog_items.h"
+#include "core/outcome.h"
+
+// The rules of the numeric field, without a view: TRangeInputLine and a
+// front end without a screen use the same ones.
+
+// Converts the whole text to a number (the standard decimal conversion,
+// leading blanks skipped); false if any of it is left over or nothing
+// converts, and then value is untouched.
+bool parseFieldText(const char* text, double& value);
+
+// The limit check of one value, both limits inclusive, the upper one tested
+// first; a NaN is refused. The error is "Значение '%g' выходит за рамки
+// допустимого" with the value.
+Outcome checkFieldValue(double value, double minValue, double maxValue);
+
+// A field's text as its check on "Задано" judges it: "Не задано или не верно
+// введено значение" if it does not convert, then the limit check.
+Outcome checkFieldText(const char* text, double minValue, double maxValue);
+
+// The texts of a dialog's fields as typed, one per field of a layout in
+// transfer order (display-only fields included; their texts are not read).
+using FieldTexts = std::vector<std::string>;
+
+// The fields' transfer into record as "Задано" does it: a text field takes
+// its text, zero-filled to the end of its buffer; a numeric field the number
+// its text converts to, or its slot stays as it was.
+void transferFieldTexts(const DialogLayout& layout, const FieldTexts& texts, void* record);
+
+// The check of every numeric input field's text, in the order a dialog asks
+// its fields: the last inserted first. The first refusal, or ok.
+Outcome checkFieldTexts(const DialogLayout& layout, const FieldTexts& texts);

@@ -1,0 +1,87 @@
+#include "core/numeric_field.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/cp866.h"
+
+namespace {
+
+const char* const kNotANumber = "Не задано или не верно введено значение";
+
+std::string message(const Outcome& o) { return cp866::toUtf8(o.message); }
+
+TEST(NumericFieldTest, TextRulesGiveTheFieldsMessages) {
+    struct Case {
+        const char* text;
+        double lo, hi;
+        const char* message;  // nullptr: accepted
+    } const cases[] = {
+        {"5", 0, 100, nullptr},
+        {"100", 0, 100, nullptr},
+        {"101", 0, 100, "Значение '101' выходит за рамки допустимого"},
+        {"-0.5", 0, 1e50, "Значение '-0.5' выходит за рамки допустимого"},
+        {"", 0, 100, kNotANumber},
+        {"   ", 0, 100, kNotANumber},
+        {"1,5", 0, 100, kNotANumber},
+        {"5 ", 0, 100, kNotANumber},
+        {" 5", 0, 100, nullptr},
+        {"nan", -1e50, 1e50, "Значение 'nan' выходит за рамки допустимого"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Outcome o = checkFieldText(c.text, c.lo, c.hi);
+        EXPECT_EQ(o.kind, c.message ? Outcome::Kind::error : Outcome::Kind::ok);
+        EXPECT_EQ(message(o), c.message ? c.message : "");
+    }
+}
+
+TEST(NumericFieldTest, ParseLeavesTheValueAloneWhenTheTextDoesNotConvert) {
+    double v = -7;
+    EXPECT_FALSE(parseFieldText("12a", v));
+    EXPECT_EQ(v, -7);
+    EXPECT_TRUE(parseFieldText("1e-3", v));
+    EXPECT_EQ(v, 0.001);
+}
+
+TEST(NumericFieldTest, ValueLimitsAreInclusiveAndTheUpperOneShowsFirst) {
+    EXPECT_TRUE(checkFieldValue(0, 0, 1).isOk());
+    EXPECT_TRUE(checkFieldValue(1, 0, 1).isOk());
+    EXPECT_EQ(message(checkFieldValue(1234567, 0, 1)),
+              "Значение '1.23457e+06' выходит за рамки допустимого");
+    EXPECT_FALSE(checkFieldValue(std::numeric_limits<double>::quiet_NaN(), 0, 1).isOk());
+    EXPECT_FALSE(checkFieldValue(-HUGE_VAL, -1e50, 1e50).isOk());
+}
+
+// Three input fields, then a display-only one with tight limits.
+const DialogItem kItems[] = {
+    numericField("a", {0, 0, 5, 1}, {}, nullptr, 0, 10),
+    numericField("b", {0, 1, 5, 2}, {}, nullptr, 0, 10),
+    staticText({0, 2, 5, 3}, "x"),
+    numericField("b", {0, 3, 5, 4}, {}, nullptr, -5, 5),
+    resultField("c", {0, 4, 5, 5}, {}, nullptr),
+};
+const DialogLayout kLayout{{0, 0, 10, 10}, "t", kItems};
+
+TEST(NumericFieldTest, FieldTextsRefuseWithTheLastWrongFieldAsTheDialogDoes) {
+    struct Case {
+        FieldTexts texts;
+        const char* message;
+    } const cases[] = {
+        {{"1", "2", "3", "1e300"}, nullptr},
+        {{"11", "2", "3", "0"}, "Значение '11' выходит за рамки допустимого"},
+        {{"11", "12", "3", "0"}, "Значение '12' выходит за рамки допустимого"},
+        {{"11", "12", "-6", "0"}, "Значение '-6' выходит за рамки допустимого"},
+        {{"-1", "2", "3", "0"}, "Значение '-1' выходит за рамки допустимого"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message ? c.message : "ok");
+        const Outcome o = checkFieldTexts(kLayout, c.texts);
+        EXPECT_EQ(o.isOk(), c.message == nullptr);
+        EXPECT_EQ(message(o), c.message ? c.message : "");
+    }
+}
+
+}  // namespace
