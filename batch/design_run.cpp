@@ -69,7 +69,8 @@ DesignRun runDesign(const PlantFile& plant, const Options& options) {
             run.status = DesignStatus::notConverged;
             break;
     }
-    if (run.status == DesignStatus::ok && !it.passes.empty())
+    if ((run.status == DesignStatus::ok || run.status == DesignStatus::notConverged) &&
+        !it.passes.empty())
         run.summary = it.passes.back().summary;
     return run;
 }

@@ -30,7 +30,9 @@ struct DesignRun {
     // design's warnings ("Предупреждение: ..."), code page 866, without
     // line feeds.
     std::vector<std::string> warnings;
-    std::optional<DesignSummary> summary;  // when stages 4 to 7 ran through
+    // The last pass's figures, when stages 4 to 7 ran through (also without
+    // convergence).
+    std::optional<DesignSummary> summary;
 
     const ChainRecords& chain() const { return iteration.chain; }
 };
