@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "batch/echoed_text.h"
 #include "core/cp866.h"
@@ -43,20 +44,31 @@ std::string usageText() {
         "                               расчета 5 и коэффициентами расчета 6, пока\n"
         "                               поверхности корпусов не совпадут с точностью\n"
         "                               --tolerance (2 %), но не более --max-passes (20) раз\n"
+        "  evaporator --batch ФАЙЛ ... [--results json] [--plot ГРАФИК.svg]\n"
+        "                               --results json: результаты одним документом JSON;\n"
+        "                               --plot: температуры и поверхности корпусов в SVG\n"
+        "  evaporator --batch ФАЙЛ --sweep КЛЮЧ=ОТ:ДО:ШАГ [--sweep КЛЮЧ=З1,З2,...]\n"
+        "             [--jobs N] [--results json] [--plot ГРАФИК.svg] [--iterate ...]\n"
+        "                               перебор значений полей (КЛЮЧ как в файле:\n"
+        "                               stage1.finalConc, stage2.normalDepression[3]) по\n"
+        "                               сетке всех ключей: по строке CSV (или JSON) на\n"
+        "                               точку, без отчета; N потоков (по числу ядер);\n"
+        "                               --plot: поверхность, расход пара, экономия пара и\n"
+        "                               число трубок по первому ключу в SVG\n"
         "  evaporator --steam t=T|p=P|t=ОТ:ДО:ШАГ|p=ОТ:ДО:ШАГ\n"
         "                               свойства воды и пара на линии насыщения\n"
         "                               (IAPWS-IF97): t в С, p в кгс/см2 (абс.)\n"
         "  evaporator --help            эта справка\n"
         "  evaporator --version         название и версия программы\n"
         "Коды завершения: 0 - расчет выполнен, 1 - расчет отказал, 2 - ошибка в файле\n"
-        "или в параметрах, 3 - не записан отчет или вывод,\n"
+        "или в параметрах, 3 - не записан отчет, график или вывод,\n"
         "4 - --iterate: расчет не сошелся.\n"_cp);
 }
 
 bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
     options = Options{};  // no mode among the arguments: the usage
     bool modeGiven = false, reportGiven = false, plantGiven = false, toleranceGiven = false,
-         passesGiven = false;
+         passesGiven = false, resultsGiven = false, jobsGiven = false;
     auto setMode = [&](Options::Mode mode, std::string_view arg) {
         if (modeGiven) return fail(error, "Лишний параметр"_cp, arg);
         options.mode = mode;
@@ -77,7 +89,9 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             hasValue = true;
         }
         const bool takesValue = arg == "--batch" || arg == "--report" || arg == "--tolerance" ||
-                                arg == "--max-passes" || arg == "--write-plant" || arg == "--steam";
+                                arg == "--max-passes" || arg == "--write-plant" ||
+                                arg == "--steam" || arg == "--results" || arg == "--sweep" ||
+                                arg == "--jobs" || arg == "--plot";
         if (takesValue && !hasValue) {
             if (i + 1 == argc) return fail(error, "Не задано значение параметра"_cp, arg);
             value = argv[++i];
@@ -101,6 +115,26 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.reportFile = value;
         } else if (arg == "--utf8") {
             options.utf8Report = true;
+        } else if (arg == "--results") {
+            if (!once(resultsGiven, arg)) return false;
+            if (value != "json" && value != "text")
+                return fail(error, "--results: нужно json или text, а не"_cp, value);
+            options.results = value == "json" ? Options::Results::json : Options::Results::text;
+        } else if (arg == "--sweep") {
+            options.sweeps.emplace_back(value);
+        } else if (arg == "--jobs") {
+            if (!once(jobsGiven, arg)) return false;
+            if (!parseWhole(value, options.jobs) || options.jobs < 1 || options.jobs > kMaxJobs)
+                return fail(error,
+                            (std::string("--jobs: нужно целое число от 1 до "_cp) +
+                             std::to_string(kMaxJobs) + ", а не"_cp)
+                                .c_str(),
+                            value);
+        } else if (arg == "--plot") {
+            if (!options.plotFile.empty()) return fail(error, "Лишний параметр"_cp, arg);
+            if (value.empty() || value == "-")
+                return fail(error, "--plot: нужно имя файла, а не"_cp, value);
+            options.plotFile = value;
         } else if (arg == "--iterate") {
             options.iterate = true;
         } else if (arg == "--tolerance") {
@@ -123,22 +157,32 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
         }
     }
     if (options.mode != Options::Mode::batch) {
-        const char* batchOnly = reportGiven          ? "--report"
-                                : options.utf8Report ? "--utf8"
-                                : options.iterate    ? "--iterate"
-                                : toleranceGiven     ? "--tolerance"
-                                : passesGiven        ? "--max-passes"
-                                : plantGiven         ? "--write-plant"
-                                                     : nullptr;
-        if (batchOnly)
-            return fail(error, "Параметр действует только вместе с --batch:"_cp, batchOnly);
+        const std::pair<bool, const char*> batchOnly[] = {
+            {reportGiven, "--report"},      {options.utf8Report, "--utf8"},
+            {options.iterate, "--iterate"}, {toleranceGiven, "--tolerance"},
+            {passesGiven, "--max-passes"},  {plantGiven, "--write-plant"},
+            {resultsGiven, "--results"},    {!options.sweeps.empty(), "--sweep"},
+            {jobsGiven, "--jobs"},          {!options.plotFile.empty(), "--plot"}};
+        for (const auto& [given, name] : batchOnly)
+            if (given) return fail(error, "Параметр действует только вместе с --batch:"_cp, name);
     }
+    if (jobsGiven && options.sweeps.empty())
+        return fail(error, "Параметр действует только вместе с --sweep:"_cp, "--jobs");
+    if (!options.sweeps.empty() && (reportGiven || options.utf8Report || plantGiven))
+        return fail(error, "При переборе отчет не пишется:"_cp,
+                    reportGiven          ? "--report"
+                    : options.utf8Report ? "--utf8"
+                                         : "--write-plant");
     if (passesGiven && !options.iterate)
         return fail(error, "Параметр действует только вместе с --iterate:"_cp, "--max-passes");
     if (options.mode == Options::Mode::batch && options.inputFile.empty())
         return fail(error, "Не задан исходный файл"_cp, "--batch");
     if (!reportGiven) options.reportFile = "PRN";
     if (options.reportFile.empty()) return fail(error, "Не задан файл отчета"_cp, "--report");
+    if (options.results == Options::Results::json && options.reportFile == "-")
+        return fail(error, "Стандартный вывод занят документом JSON:"_cp, "--report -");
+    if (options.results == Options::Results::json && options.plantFile == "-")
+        return fail(error, "Стандартный вывод занят документом JSON:"_cp, "--write-plant -");
     if (options.reportFile == "-" && options.plantFile == "-")
         return fail(error, "Стандартный вывод один, а задан дважды:"_cp, "--write-plant -");
     return true;

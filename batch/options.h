@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // What the command line asks for. No arguments at all is the interactive
 // program, which main starts itself.
@@ -10,12 +11,20 @@ struct Options {
     std::string inputFile;    // --batch
     std::string reportFile;   // --report; "-" is standard output
     bool utf8Report = false;  // --utf8
-    std::string steamPoints;  // --steam: t=..., p=... or a range
-    bool iterate = false;     // --iterate
-    double tolerance = 0.02;  // --tolerance, given in percent; a fraction
-    int maxPasses = 20;       // --max-passes
-    std::string plantFile;    // --write-plant; "-" is standard output, empty: not written
+    enum class Results { text, json };
+    Results results = Results::text;  // --results text|json
+    std::vector<std::string> sweeps;  // --sweep, each KEY=... as given, in order
+    int jobs = 0;                     // --jobs; 0: one per core
+    std::string plotFile;             // --plot; empty: none
+    std::string steamPoints;          // --steam: t=..., p=... or a range
+    bool iterate = false;             // --iterate
+    double tolerance = 0.02;          // --tolerance, given in percent; a fraction
+    int maxPasses = 20;               // --max-passes
+    std::string plantFile;            // --write-plant; "-" is standard output, empty: not written
 };
+
+// The most --jobs may ask for.
+inline constexpr int kMaxJobs = 1024;
 
 // Parses the arguments after the program name. On failure returns false and
 // sets error to a one-line reason (UTF-8).

@@ -115,13 +115,19 @@ std::string limits(const DialogItem& f) {
     return out + text;
 }
 
-void writeStage(std::string& out, const DialogLayout& layout, int n) {
+// The input fields of a layout, grouped by key.
+std::vector<KeyGroup> keyGroups(const DialogLayout& layout) {
     std::vector<KeyGroup> groups;
     forEachField(layout, [&](const LayoutField& f) {
         if (f.item.kind == DialogItem::Kind::resultField) return;
         if (f.element == 0) groups.push_back({&f.item, {}});
         groups.back().fields.push_back(&f.item);
     });
+    return groups;
+}
+
+void writeStage(std::string& out, const DialogLayout& layout, int n) {
+    const std::vector<KeyGroup> groups = keyGroups(layout);
     out += "\n[stage" + std::to_string(n) + "]  # " + utf8(layout.title) + "\n";
     const auto& values = kExample[static_cast<std::size_t>(n - 1)];
     std::size_t v = 0;
@@ -146,6 +152,25 @@ void writeStage(std::string& out, const DialogLayout& layout, int n) {
 }
 
 }  // namespace
+
+std::string fieldDescription(const DialogLayout& layout, std::string_view key, int element) {
+    for (const KeyGroup& g : keyGroups(layout)) {
+        if (g.first->key != key || element < 0 ||
+            static_cast<std::size_t>(element) >= g.fields.size())
+            continue;
+        std::string text = heading(layout, g);
+        if (!text.empty() && text.back() != ':') text += ':';
+        if (!text.empty()) text += ' ';
+        text += g.fields.size() == 1 ? label(layout, *g.first)
+                                     : utf8(g.fields[static_cast<std::size_t>(element)]->text);
+        std::string squeezed;
+        for (const char c : text)
+            if (c != '~' && !(c == ' ' && !squeezed.empty() && squeezed.back() == ' '))
+                squeezed += c;
+        return squeezed;
+    }
+    return {};
+}
 
 std::string plantTemplate() {
     std::string out = cp866::toUtf8(kHeader);

@@ -6,16 +6,18 @@
 #include <string_view>
 
 #include "batch/automatic_fields.h"
+#include "batch/design_run.h"
 #include "batch/design_text.h"
 #include "batch/design_warnings.h"
 #include "batch/echoed_text.h"
 #include "batch/iterate_design.h"
 #include "batch/options.h"
 #include "batch/plant_text.h"
+#include "batch/plots.h"
 #include "batch/report_file.h"
-#include "core/checked_pow.h"
+#include "batch/results_json.h"
+#include "batch/sweep_run.h"
 #include "core/cp866.h"
-#include "core/fp_env.h"
 #include "core/numeric_field.h"
 #include "report/report_writer.h"
 
@@ -40,17 +42,6 @@ bool readPlant(const Options& options, PlantFile& plant, std::string& error) {
         return false;
     }
     return true;
-}
-
-// The chain run once, as a pass when it ran through stages 4 to 7; a run
-// that went through ends "converged": nothing is left to repeat.
-Iteration runOnce(const PlantFile& plant) {
-    Iteration it;
-    it.plant = plant;
-    it.run = runChain(it.plant, it.chain);
-    it.end = it.run.ok() ? IterationEnd::converged : IterationEnd::refused;
-    if (it.run.ok() && missingPassStage(plant) == 0) it.passes.push_back(designPass(it.chain));
-    return it;
 }
 
 // "Расчет N: " and the refusal, after the place of the refused text and,
@@ -96,24 +87,27 @@ int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
         print(err, error + '\n');
         return kBatchBadInput;
     }
-    setMathErrorMode(MathErrorMode::immediate);
-    clearFpFlags();
-    const Iteration it = options.iterate
-                             ? iterateDesign(plant, {options.tolerance, options.maxPasses})
-                             : runOnce(plant);
-    // Standard output holds a report or a plant file sent there, and nothing
-    // else. The results are shown before an earlier report is replaced.
-    if (options.reportFile != "-" && options.plantFile != "-" &&
-        !(print(out, cp866::toUtf8(resultsOf(it, options.iterate))) && flushed(out))) {
+    if (!options.plotFile.empty() && !givesEveryStage(plant)) {
+        print(err,
+              cp866::toUtf8("--plot: в файле нужны все расчеты, [stage1] .. [stage7]"_cp) + '\n');
+        return kBatchBadInput;
+    }
+    if (!options.sweeps.empty()) return runSweep(options, plant, out, err);
+    const DesignRun run = runDesign(plant, options);
+    const Iteration& it = run.iteration;
+    // Standard output holds the document, or a report or a plant file sent
+    // there, and nothing else. The results are shown before an earlier
+    // report is replaced.
+    const bool json = options.results == Options::Results::json;
+    if ((json || (options.reportFile != "-" && options.plantFile != "-")) &&
+        !(print(out, json ? designJson(options.inputFile, plant, run, options.iterate) + '\n'
+                          : cp866::toUtf8(resultsOf(it, options.iterate))) &&
+          flushed(out))) {
         const int why = errno != 0 ? errno : EIO;
         print(err, std::string("evaporator: standard output: ") + std::strerror(why) + '\n');
         return kBatchNotWritten;
     }
-    const std::optional<double> firstPassTolerance =
-        options.iterate ? std::nullopt : std::optional<double>(options.tolerance);
-    for (const std::string& w : designWarnings(
-             plant, it.passes.empty() ? nullptr : &it.passes.front(), firstPassTolerance))
-        print(err, cp866::toUtf8(w));
+    for (const std::string& w : run.warnings) print(err, cp866::toUtf8(w) + '\n');
     int status = kBatchOk;
     if (it.end == IterationEnd::refused) {
         print(err, refusalText(it));
@@ -130,6 +124,8 @@ int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
     std::string bytes = reportText(it.chain);
     if (options.utf8Report) bytes = cp866::toUtf8(bytes);
     if (!writeFile(options.reportFile, bytes, "Отчет не записан в "_cp, out, err) || !plantWritten)
+        return kBatchNotWritten;
+    if (!options.plotFile.empty() && !writePlotFile(options.plotFile, designPlot(run), err))
         return kBatchNotWritten;
     return kBatchOk;
 }

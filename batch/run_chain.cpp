@@ -33,6 +33,7 @@ bool runStage(const PlantStage& stage, ChainRecords& chain, ChainRun& run) {
     Stage::prefill(model, chain);
     Outcome o = giveInputs<Stage>(model, texts);
     if (!o.isOk()) {
+        run.inputRefused = true;
         run.refusedField = refusedField<Stage>(model, texts);
     } else {
         o = runCalculation<Stage>(model);

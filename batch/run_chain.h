@@ -19,7 +19,8 @@ struct ChainRun {
     int refusedStage = 0;  // the stage whose check or calculation refused; 0: every stage given ran
     int refusedField = -1;  // the index in that stage's fields of the field whose text its check
                             // refused; -1 for a stage's own check or a failed calculation
-    std::string message;    // the refusal as its box shows it (code page 866)
+    bool inputRefused = false;  // the stage refused its input; otherwise its calculation failed
+    std::string message;        // the refusal as its box shows it (code page 866)
     std::vector<StageResults> results;  // of the stages that ran, in order
 
     bool ok() const { return refusedStage == 0; }

@@ -17,8 +17,10 @@ struct KeptError {
 // this many wait at once.
 constexpr std::size_t kKeptWithoutAllocating = 256;
 
-MathErrorMode errorMode = MathErrorMode::immediate;
-std::vector<KeptError> pendingErrors;
+// Each thread has its own mode and kept lines: calculations that run at the
+// same time on several threads keep apart what each of them reports.
+thread_local MathErrorMode errorMode = MathErrorMode::immediate;
+thread_local std::vector<KeptError> pendingErrors;
 
 using ErrorLine = char[64];
 

@@ -15,12 +15,14 @@ double checkedPow(double x, double y);
 
 // Where the error lines go: straight to stderr (immediate), or kept until
 // flushMathErrors() (deferred, while stderr is the terminal being drawn on).
-// Keeping a line allocates nothing while no more than 256 wait.
+// Keeping a line allocates nothing while no more than 256 wait. The mode and
+// the kept lines belong to the calling thread; a new thread starts immediate.
 enum class MathErrorMode { immediate, deferred };
 void setMathErrorMode(MathErrorMode mode);
 
-// Writes the kept lines to stderr in order and forgets them.
+// Writes the calling thread's kept lines to stderr in order and forgets them.
 void flushMathErrors();
 
-// Returns the kept lines in order and forgets them, writing nothing.
+// Returns the calling thread's kept lines in order and forgets them, writing
+// nothing.
 std::vector<std::string> takeMathErrors();

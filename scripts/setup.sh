@@ -5,13 +5,14 @@
 # Needs root (or sudo) only when something is missing.
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config libncurses-dev libtomlplusplus-dev)
+build=(cmake ninja-build g++ pkg-config libncurses-dev libtomlplusplus-dev nlohmann-json3-dev)
 # GoogleTest, Google Benchmark; tmux and procps (pgrep) for the end-to-end
 # tests; a Russian locale to show that the decimal point stays a point;
 # clang-format and clang-tidy for the gates; clang-14 and its runtime for the
-# fuzz targets.
+# fuzz targets; python3 (its XML parser) and librsvg2-bin (rsvg-convert) let
+# the end-to-end tests read and render the plots.
 test=(libgtest-dev libgmock-dev libbenchmark-dev tmux locales procps clang-format clang-tidy
-      clang-14 libclang-rt-14-dev)
+      clang-14 libclang-rt-14-dev python3 librsvg2-bin)
 
 case ${1:-build} in
     build) packages=("${build[@]}") ;;

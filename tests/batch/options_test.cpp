@@ -64,6 +64,53 @@ TEST(OptionsTest, ArgumentsGiveTheirModeOrARefusal) {
     }
 }
 
+TEST(OptionsTest, ResultsSweepsJobsAndPlotsTakeTheirValuesOrARefusal) {
+    const struct {
+        std::vector<const char*> args;
+        const char* error;  // the start of the error, or null
+    } cases[] = {
+        {{"--batch", "p", "--results", "json", "--plot", "a.svg"}, nullptr},
+        {{"--batch", "p", "--sweep", "stage1.finalConc=1,2", "--sweep=stage3.tubeLength=4",
+          "--jobs", "3"},
+         nullptr},
+        {{"--batch", "p", "--results", "xml"}, "--results: нужно json или text, а не 'xml'"},
+        {{"--batch", "p", "--results", "json", "--results", "text"}, "Лишний параметр '--results'"},
+        {{"--batch", "p", "--sweep", "stage1.finalConc=1", "--jobs", "0"},
+         "--jobs: нужно целое число от 1 до 1024, а не '0'"},
+        {{"--batch", "p", "--sweep", "stage1.finalConc=1", "--jobs", "2x"},
+         "--jobs: нужно целое число от 1 до 1024, а не '2x'"},
+        {{"--batch", "p", "--jobs", "2"}, "Параметр действует только вместе с --sweep: '--jobs'"},
+        {{"--batch", "p", "--sweep", "stage1.finalConc=1", "--report", "r"},
+         "При переборе отчет не пишется: '--report'"},
+        {{"--batch", "p", "--results", "json", "--report", "-"},
+         "Стандартный вывод занят документом JSON: '--report -'"},
+        {{"--batch", "p", "--plot", "-"}, "--plot: нужно имя файла, а не '-'"},
+        {{"--batch", "p", "--plot", "a", "--plot", "b"}, "Лишний параметр '--plot'"},
+        {{"--template", "--sweep", "x"}, "Параметр действует только вместе с --batch: '--sweep'"},
+        {{"--help", "--plot", "a.svg"}, "Параметр действует только вместе с --batch: '--plot'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        Options o;
+        std::string error;
+        const bool ok = parseOptions(static_cast<int>(c.args.size()), c.args.data(), o, error);
+        ASSERT_EQ(ok, c.error == nullptr) << error;
+        if (c.error) {
+            EXPECT_EQ(error, c.error);
+        }
+    }
+    Options o;
+    std::string error;
+    const char* args[] = {"--batch",   "p",   "--sweep", "stage1.finalConc=1,2",
+                          "--sweep",   "x=1", "--jobs",  "3",
+                          "--results", "json"};
+    ASSERT_TRUE(parseOptions(10, args, o, error)) << error;
+    EXPECT_EQ(o.sweeps, (std::vector<std::string>{"stage1.finalConc=1,2", "x=1"}));
+    EXPECT_EQ(o.jobs, 3);
+    EXPECT_EQ(o.results, Options::Results::json);
+    EXPECT_EQ(o.plotFile, "");
+}
+
 struct IterationCase {
     std::vector<const char*> args;  // after --batch p.toml
     bool iterate;
@@ -158,7 +205,8 @@ TEST(OptionsTest, IterationOptionsTakeTheirValuesOrARefusal) {
 TEST(OptionsTest, UsageNamesEveryOption) {
     const std::string usage = usageText();
     for (const char* option : {"--template", "--batch", "--report", "--utf8", "--help", "--version",
-                               "--iterate", "--tolerance", "--max-passes", "--write-plant"})
+                               "--results", "--sweep", "--jobs", "--plot", "--iterate",
+                               "--tolerance", "--max-passes", "--write-plant", "--steam"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(usage.back(), '\n');
     EXPECT_NE(usage.find("4 - --iterate: расчет не сошелся"), std::string::npos);

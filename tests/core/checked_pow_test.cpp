@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -115,6 +116,19 @@ TEST_F(CheckedPow, DeferredLinesWaitForTheFlushInOrder) {
     EXPECT_EQ(afterFlush, "pow: DOMAIN error\npow: OVERFLOW error\n");
     EXPECT_EQ(immediately, afterFlush + "pow: UNDERFLOW error\n");
     EXPECT_TRUE(takeMathErrors().empty());
+}
+
+TEST_F(CheckedPow, EachThreadKeepsItsOwnModeAndLines) {
+    checkedPow(-1, 0.5);
+    std::vector<std::string> other;
+    std::thread([&] {
+        setMathErrorMode(MathErrorMode::deferred);
+        checkedPow(10, 400);
+        checkedPow(10, 400);
+        other = takeMathErrors();
+    }).join();
+    EXPECT_EQ(other, std::vector<std::string>(2, "pow: OVERFLOW error\n"));
+    EXPECT_EQ(takeMathErrors(), std::vector<std::string>{"pow: DOMAIN error\n"});
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+// Computes the points 0 .. count-1 on jobs threads and hands their texts on
+// in the order of the points, as soon as each is next in turn, whatever
+// thread finished it first; the same texts come out whatever jobs is.
+//
+// compute(point, worker, out) appends the text of a point to out, on one of
+// the threads (worker 0 .. jobs-1 names it, for state of its own). Points
+// go to the threads in runs of consecutive points; at most a few runs per
+// thread wait to be handed on, so memory stays bounded however many points
+// there are. Each thread starts with every floating-point exception masked
+// and the flags clear.
+//
+// emit(text, done) receives the texts of consecutive points, in order, on
+// the calling thread; done counts the points handed on so far, these
+// included. When it returns false no further point is started and the call
+// returns false once the threads have stopped. With jobs 1 everything runs
+// on the calling thread.
+using ComputePoint = std::function<void(std::size_t point, int worker, std::string& out)>;
+using EmitPoints = std::function<bool(const std::string& text, std::size_t done)>;
+bool runPointsInOrder(std::size_t count, int jobs, const ComputePoint& compute,
+                      const EmitPoints& emit);
