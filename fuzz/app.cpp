@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "app/evaporator_app.h"
+#include "calculations.h"
 #include "check.h"
 #include "core/checked_pow.h"
 #include "core/fp_env.h"
@@ -71,12 +72,7 @@ void pushEvent(MemoryTerminal& t, const std::uint8_t* op, TPoint size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool once = [] {
-        maskAllFpExceptions();
-        setMathErrorMode(MathErrorMode::deferred);
-        return true;
-    }();
-    (void)once;
+    setUpCalculations();
     if (size < 2 || size > 3 * 2000) return 0;
     clearFpFlags();
     stageContinue = 0;

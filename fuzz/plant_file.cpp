@@ -12,7 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "batch/run_batch.h"
+#include "batch/run_chain.h"
+#include "calculations.h"
 #include "check.h"
 #include "core/checked_pow.h"
 #include "core/fp_env.h"
@@ -46,7 +47,10 @@ Result run(std::string_view text) {
         return r;
     }
     ChainRecords chain{};
-    r.refused = runChain(plant, chain, r.results, r.message);
+    const ChainRun chainRun = runChain(plant, chain);
+    r.refused = chainRun.refusedStage;
+    r.results = chainRun.resultsText();
+    r.message = chainRun.message;
     FUZZ_CHECK(r.refused >= 0 && r.refused <= kStageCount);
     FUZZ_CHECK((r.refused == 0) == r.message.empty());
     if (r.refused == 0) {
@@ -63,12 +67,7 @@ Result run(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool once = [] {
-        maskAllFpExceptions();
-        setMathErrorMode(MathErrorMode::deferred);
-        return true;
-    }();
-    (void)once;
+    setUpCalculations();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const Result first = run(text);
     FUZZ_CHECK(run(text) == first);

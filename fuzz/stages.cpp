@@ -11,6 +11,7 @@
 #include <string>
 #include <type_traits>
 
+#include "calculations.h"
 #include "check.h"
 #include "core/checked_pow.h"
 #include "core/fp_env.h"
@@ -105,12 +106,7 @@ void fuzzStage(const ChainRecords& records, Filler& filler) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool once = [] {
-        maskAllFpExceptions();
-        setMathErrorMode(MathErrorMode::deferred);
-        return true;
-    }();
-    (void)once;
+    setUpCalculations();
     if (size == 0) return 0;
     const int stage = data[0] % kStageCount + 1;
     Filler filler(data + 1, size - 1, data[0] & 0x80);

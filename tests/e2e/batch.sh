@@ -3,28 +3,7 @@
 # of it, the report, and the exit statuses of bad input. No terminal: the
 # program must not need one (TERM names none, standard input is not a tty).
 set -euo pipefail
-bin=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-cd "$dir"
-export TERM=no-such-terminal LANG=C.UTF-8
-exec </dev/null
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-# Runs the program with the arguments; its status lands in $status, its
-# output in out.txt and err.txt.
-run() {
-    set +e
-    "$bin" "$@" >out.txt 2>err.txt
-    status=$?
-    set -e
-}
-expect() {
-    [ "$status" = "$1" ] || fail "$2: status $status, expected $1; stderr: $(cat err.txt)"
-}
+. "$(dirname "$0")/cli.bash" "$1"
 
 run --help
 expect 0 "--help"

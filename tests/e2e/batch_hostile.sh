@@ -5,25 +5,10 @@
 # file, control characters) give one line naming the place and status 2,
 # and leave an earlier report alone.
 set -euo pipefail
-bin=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-cd "$dir"
-export TERM=no-such-terminal LANG=C.UTF-8
-exec </dev/null
+# A run that hangs is a fault: 5 seconds are plenty.
+run_seconds=5
+. "$(dirname "$0")/cli.bash" "$1"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-# Runs the program with the arguments, standard output to $out (out.txt
-# unless set); its status lands in $status, standard error in err.txt.
-run() {
-    set +e
-    timeout 5 "$bin" "$@" >"${out:-out.txt}" 2>err.txt
-    status=$?
-    set -e
-}
 # The status and the one line standard error must show.
 expect() {
     [ "$status" = "$1" ] || fail "$3: status $status, expected $1; stderr: $(head -c 300 err.txt)"

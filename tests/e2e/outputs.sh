@@ -3,27 +3,8 @@
 # them: the JSON document, a sweep's CSV, the plots read by a real XML parser
 # and drawn by a real SVG renderer, and the refusals.
 set -euo pipefail
-bin=$1
 here=$(cd "$(dirname "$0")" && pwd)
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-cd "$dir"
-export TERM=no-such-terminal LANG=C.UTF-8
-exec </dev/null
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-run() {
-    set +e
-    "$bin" "$@" >out.txt 2>err.txt
-    status=$?
-    set -e
-}
-expect() {
-    [ "$status" = "$1" ] || fail "$2: status $status, expected $1; stderr: $(cat err.txt)"
-}
+. "$(dirname "$0")/cli.bash" "$1"
 
 "$bin" --template >plant.toml
 
