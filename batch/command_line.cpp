@@ -27,7 +27,7 @@ int runCommandLine(int argc, const char* const* argv) {
             std::puts("evaporator " EVAP_VERSION);
             return kBatchOk;
         case Options::Mode::writeTemplate:
-            std::fputs(plantTemplate().c_str(), stdout);
+            std::fputs(plantTemplate(options.autoValues).c_str(), stdout);
             return kBatchOk;
         case Options::Mode::steam: {
             std::string table;
