@@ -114,6 +114,27 @@ TEST_F(SteamFieldsTest, TheAutoTemplateTypesEachPropertyAtItsStatePointNearThePa
     EXPECT_EQ(checked, automatic);
 }
 
+TEST_F(SteamFieldsTest, EveryStatePointNamedInMessagesIsAResultOfItsStage) {
+    for (const SteamField& s : steamFields()) {
+        SCOPED_TRACE(std::string(s.key));
+        if (s.takesPressure()) {
+            EXPECT_EQ(s.point.key, "pressure");
+            continue;
+        }
+        EXPECT_LT(s.point.stage, s.stage);
+        bool found = false;
+        forEachStage([&]<class Stage>(std::type_identity<Stage>, int n) {
+            if constexpr (requires { Stage::resultsLayout; })
+                if (n == s.point.stage)
+                    forEachField(Stage::resultsLayout, [&](const LayoutField& f) {
+                        found = found || f.item.key == s.point.key;
+                    });
+            return true;
+        });
+        EXPECT_TRUE(found) << s.point.key;
+    }
+}
+
 TEST_F(SteamFieldsTest, TheAutoTemplatesSurfacesAreWithinAThousandthOfTheTypedOnes) {
     for (const double tolerance : {0.02, 0.005}) {
         SCOPED_TRACE(tolerance);
