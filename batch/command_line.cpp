@@ -39,7 +39,7 @@ int run(int argc, const char* const* argv) {
         case Options::Mode::version:
             return writeOut("evaporator " EVAP_VERSION "\n") ? kBatchOk : kBatchNotWritten;
         case Options::Mode::writeTemplate:
-            return writeOut(plantTemplate()) ? kBatchOk : kBatchNotWritten;
+            return writeOut(plantTemplate(options.autoValues)) ? kBatchOk : kBatchNotWritten;
         case Options::Mode::steam: {
             std::string table;
             if (!steamTable(options.steamPoints, table, error)) {

@@ -70,7 +70,7 @@ Iteration iterateDesign(const PlantFile& plant, const IterateOptions& options) {
     Iteration it;
     it.plant = plant;
     for (PlantField& f : stage4(it.plant).fields)
-        if (f.automatic) f.type(1);
+        if (f.automatic && isIteratedField(kIteratedStage, f.key)) f.type(1);
     // Stages 1 to 3 do not read stage 4: they run once, and every pass
     // starts from their records.
     ChainRecords head{};

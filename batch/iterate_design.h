@@ -15,8 +15,8 @@
 
 // Stage 4's fields the iteration types, per effect: heatLoad takes stage 5's
 // load (kW), heatTransferCoeff stage 6's coefficient / 1000 (kW/(m2*K)).
-// Only they may be "auto" in a file, and only when iterating: the first pass
-// types "1" into them.
+// They may be "auto" in a file only when iterating: the first pass types "1"
+// into them.
 inline constexpr int kIteratedStage = 4;
 inline constexpr std::string_view kIteratedKeys[] = {"heatLoad", "heatTransferCoeff"};
 bool isIteratedField(int stage, std::string_view key);
@@ -70,9 +70,10 @@ struct Iteration {
     ChainRecords chain{};
 };
 
-// Runs the chain of plant, whose "auto" fields of stage 4 take "1", then
-// again with stage 4's loads and coefficients typed from stages 5 and 6
-// ("%g"), until the surfaces of a pass agree, a pass would type the texts of
-// an earlier one, maxPasses have run or a stage refuses. The file must give
-// stages 4 to 7.
+// Runs the chain of plant, whose "auto" loads and coefficients of stage 4
+// take "1", then again with stage 4's loads and coefficients typed from
+// stages 5 and 6 ("%g"), until the surfaces of a pass agree, a pass would
+// type the texts of an earlier one, maxPasses have run or a stage refuses.
+// Every pass types the water and steam properties of its stages anew
+// (runChain). The file must give stages 4 to 7.
 Iteration iterateDesign(const PlantFile& plant, const IterateOptions& options);

@@ -32,8 +32,10 @@ std::string usageText() {
     return utf8(
         "Использование:\n"
         "  evaporator                   диалоговый расчет\n"
-        "  evaporator --template        исходный файл с данными примера установки\n"
-        "                               (на стандартный вывод)\n"
+        "  evaporator --template[=auto] исходный файл с данными примера установки\n"
+        "                               (на стандартный вывод); =auto: свойства воды\n"
+        "                               и пара - \"auto\", температуры расчета 2 -\n"
+        "                               { pressure = P }, их заполняет --batch\n"
         "  evaporator --batch ФАЙЛ [--report ОТЧЕТ] [--utf8] [--write-plant ФАЙЛ2]\n"
         "             [--iterate [--tolerance ПРОЦЕНТ] [--max-passes N]]\n"
         "                               расчет по исходному файлу: отчет в PRN или в ОТЧЕТ\n"
@@ -95,7 +97,7 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
         if (takesValue && !hasValue) {
             if (i + 1 == argc) return fail(error, "Не задано значение параметра"_cp, arg);
             value = argv[++i];
-        } else if (!takesValue && hasValue) {
+        } else if (!takesValue && hasValue && arg != "--template") {
             return fail(error, "Параметр не имеет значения:"_cp, arg);
         }
         if (arg == "--help") {
@@ -104,6 +106,9 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             if (!setMode(Options::Mode::version, arg)) return false;
         } else if (arg == "--template") {
             if (!setMode(Options::Mode::writeTemplate, arg)) return false;
+            if (hasValue && value != "auto")
+                return fail(error, "Ожидается --template или --template=auto, а не"_cp, argv[i]);
+            options.autoValues = hasValue;
         } else if (arg == "--batch") {
             if (!setMode(Options::Mode::batch, arg)) return false;
             options.inputFile = value;

@@ -8,6 +8,7 @@
 struct Options {
     enum class Mode { help, version, writeTemplate, batch, steam };
     Mode mode = Mode::help;
+    bool autoValues = false;  // --template=auto
     std::string inputFile;    // --batch
     std::string reportFile;   // --report; "-" is standard output
     bool utf8Report = false;  // --utf8

@@ -15,7 +15,8 @@ struct PlantField {
     int element = 0;       // within the member: the effect's index for a per-effect field
     DialogItem::Kind kind = DialogItem::Kind::numericField;
     int line = 0;            // of its value in the file; 0 when the file does not give it
-    bool automatic = false;  // given as "auto": a driver types its text
+    bool automatic = false;  // given as "auto" or a pressure: a driver types its text
+    double pressure = 0;     // kgf/cm2, given as { pressure = P }; 0 otherwise
 
     bool given() const { return line != 0; }
     // Types a value as a user would: "%g", six significant digits, which

@@ -18,11 +18,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "batch/echoed_text.h"
 #include "batch/plant_text_check.h"
+#include "batch/steam_fields.h"
 #include "core/cp866.h"
 
 namespace {
@@ -69,19 +71,19 @@ class Reader {
 public:
     Reader(const std::string& fileName, std::string& message) : name(fileName), error(message) {}
 
-    bool readStage(const toml::table& table, std::string_view tableName, const DialogLayout& layout,
-                   PlantStage& stage) {
+    bool readStage(const toml::table& table, std::string_view tableName, int n,
+                   const DialogLayout& layout, PlantStage& stage) {
         int fieldCount = 0;
         const std::vector<KeyFields> keys = keyFields(layout, fieldCount);
         stage.line = static_cast<int>(table.source().begin.line);
         stage.fields.clear();
         forEachField(layout, [&](const LayoutField& f) {
-            stage.fields.push_back({{}, f.item.key, f.element, f.item.kind, 0, false});
+            stage.fields.push_back({{}, f.item.key, f.element, f.item.kind, 0, false, 0});
         });
         for (const auto& [key, node] : inFileOrder(table)) {
             const KeyFields* k = find(keys, key->str());
             if (!k) return fail(key->source(), tableName, key->str(), "неизвестный ключ"_cp);
-            current = {tableName, key->str()};
+            current = {tableName, key->str(), n};
             if (!readKey(*k, *node, stage.fields)) return false;
         }
         return true;
@@ -107,14 +109,20 @@ private:
         return nullptr;
     }
 
+    static bool isAuto(const toml::node& node) {
+        const auto* s = node.as_string();
+        return s && s->get() == "auto";
+    }
+
+    static void markAutomatic(const toml::node& node, PlantField& field) {
+        field.line = static_cast<int>(node.source().begin.line);
+        field.automatic = true;
+    }
+
     bool readKey(const KeyFields& k, const toml::node& node, std::vector<PlantField>& fields) {
         const auto first = fields.begin() + k.first;
-        if (const auto* s = node.as_string();
-            s && s->get() == "auto" && k.kind == DialogItem::Kind::numericField) {
-            for (auto f = first; f != first + k.count; ++f) {
-                f->line = static_cast<int>(node.source().begin.line);
-                f->automatic = true;
-            }
+        if (isAuto(node) && k.kind == DialogItem::Kind::numericField) {
+            for (auto f = first; f != first + k.count; ++f) markAutomatic(node, *f);
             return true;
         }
         if (k.count == 1) return readValue(k, node, *first);
@@ -122,8 +130,35 @@ private:
         if (!values) return failHere(node, "нужен массив из трех значений"_cp);
         if (values->size() != static_cast<std::size_t>(k.count))
             return failHere(node, "массив должен содержать ровно три значения"_cp);
-        for (int i = 0; i < k.count; ++i)
-            if (!readValue(k, (*values)[static_cast<std::size_t>(i)], first[i])) return false;
+        // Single elements may be "auto" for a water or steam property only.
+        const SteamField* steam = findSteamField(current.stage, k.key);
+        for (int i = 0; i < k.count; ++i) {
+            const toml::node& value = (*values)[static_cast<std::size_t>(i)];
+            if (steam && steam->takesAuto() && isAuto(value))
+                markAutomatic(value, first[i]);
+            else if (!readValue(k, value, first[i]))
+                return false;
+        }
+        return true;
+    }
+
+    // { pressure = P } for a temperature that is the saturation temperature at P.
+    bool readPressure(const toml::table& table, PlantField& field) {
+        const SteamField* steam = findSteamField(current.stage, current.key);
+        if (!steam || !steam->takesPressure())
+            return failHere(
+                table,
+                ("{ pressure = ... } допустимо только для "_cp + pressureFieldsText()).c_str());
+        const toml::node* p = table.get("pressure");
+        if (!p || table.size() != 1)
+            return failHere(table, "нужно { pressure = P }, P в кгс/см2 (абс.)"_cp);
+        double value = NAN;
+        if (const auto* i = p->as_integer()) value = static_cast<double>(i->get());
+        if (const auto* f = p->as_floating_point()) value = f->get();
+        if (!(value > 0) || !std::isfinite(value))
+            return failHere(*p, "давление pressure должно быть положительным числом, кгс/см2"_cp);
+        field.pressure = value;
+        field.automatic = true;
         return true;
     }
 
@@ -139,6 +174,8 @@ private:
             text = numberText(i->get());
         } else if (const auto* f = node.as_floating_point()) {
             text = numberText(f->get());
+        } else if (const auto* t = node.as_table()) {
+            return readPressure(*t, field);
         } else {
             return failHere(node, "нужна строка или число"_cp);
         }
@@ -181,6 +218,7 @@ private:
 
     struct Place {
         std::string_view table, key;
+        int stage = 0;
     };
 
     const std::string& name;
@@ -242,7 +280,7 @@ bool parsePlantText(std::string_view text, const std::string& name, PlantFile& p
         const toml::table* table = root[tableName].as_table();
         if (!table) return true;
         auto& stage = plant.stages[static_cast<std::size_t>(n - 1)].emplace();
-        return reader.readStage(*table, tableName, Stage::inputLayout, stage);
+        return reader.readStage(*table, tableName, n, Stage::inputLayout, stage);
     });
 }
 

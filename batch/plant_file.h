@@ -21,9 +21,12 @@ struct PlantFile {
 // its field; a number is typed as its shortest text that reads back as the
 // same value (an integer as its digits). A per-effect field is an array of
 // three such values. The string "auto" for a numeric key (the whole array of
-// a per-effect one) marks its fields automatic, with empty texts: which
-// driver may fill them is the caller's to check. On failure returns false and
-// sets error to one line (UTF-8) naming the file, the line and the key.
+// a per-effect one, or single elements of a water or steam property's,
+// batch/steam_fields.h) marks its fields automatic, with empty texts: which
+// driver may fill them is the caller's to check. { pressure = P } (P > 0,
+// kgf/cm2) marks a temperature that takes one automatic too, with its
+// pressure; elsewhere it is refused. On failure returns false and sets error
+// to one line (UTF-8) naming the file, the line and the key.
 bool readPlantFile(const std::string& path, PlantFile& plant, std::string& error);
 
 // Reads a file given as text; name is the file name for the messages.

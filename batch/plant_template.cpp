@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "batch/steam_fields.h"
 #include "core/cp866.h"
 #include "stages/stage_list.h"
 
@@ -33,6 +35,10 @@ const char* const kStage6[] = {
 const char* const kStage7[] = {"0.038"};
 const std::span<const char* const> kExample[] = {kStage1, kStage2, kStage3, kStage4,
                                                  kStage5, kStage6, kStage7};
+// With the water and steam properties "auto": the pressures of stage 2's
+// temperatures, kgf/cm2.
+const std::pair<std::string_view, const char*> kExamplePressures[] = {
+    {"heatingSteamTemp", "6"}, {"condenserVaporTemp", "0.2"}};
 
 const char* const kHeader =
     "# Исходные данные трехкорпусной выпарной установки: evaporator --batch ФАЙЛ\n"
@@ -42,6 +48,10 @@ const char* const kHeader =
     "# строка - это текст, набранный в поле, число - это значение. Для корпусов\n"
     "# 1, 2, 3 - массив из трех значений. Поле без значения - пустое поле.\n"
     "# Значения ниже - пример: раствор NaOH от 10 до 30 %, греющий пар 6 кгс/см2.\n"_cp;
+const char* const kAutomaticHeader =
+    "# \"auto\" - значение из таблиц воды и пара (IAPWS-IF97) в точке, названной\n"
+    "# в комментарии, для всего массива или одного корпуса; { pressure = P } -\n"
+    "# температура насыщения при давлении P кгс/см2 (абс.).\n"_cp;
 
 std::string utf8(std::string_view cp866Text) {
     std::string t = cp866::toUtf8(cp866Text);
@@ -126,7 +136,20 @@ std::vector<KeyGroup> keyGroups(const DialogLayout& layout) {
     return groups;
 }
 
-void writeStage(std::string& out, const DialogLayout& layout, int n) {
+// The value of a water or steam property in the template with "auto", and
+// the comment line that says what it fills.
+std::string automaticValue(const SteamField& s, std::string& comment) {
+    if (s.takesAuto()) {
+        comment = cp866::toUtf8("# \"auto\": "_cp + fillText(s)) + '\n';
+        return "\"auto\"";
+    }
+    comment = cp866::toUtf8("# { pressure = P }: "_cp + fillText(s)) + '\n';
+    const auto* p = std::find_if(std::begin(kExamplePressures), std::end(kExamplePressures),
+                                 [&](const auto& e) { return e.first == s.key; });
+    return std::string("{ pressure = ") + p->second + " }";
+}
+
+void writeStage(std::string& out, const DialogLayout& layout, int n, bool automatic) {
     const std::vector<KeyGroup> groups = keyGroups(layout);
     out += "\n[stage" + std::to_string(n) + "]  # " + utf8(layout.title) + "\n";
     const auto& values = kExample[static_cast<std::size_t>(n - 1)];
@@ -139,15 +162,20 @@ void writeStage(std::string& out, const DialogLayout& layout, int n) {
         }
         std::string head = heading(layout, g);
         if (!head.empty() && head.back() != ':') head += ':';
+        const SteamField* steam = automatic ? findSteamField(n, g.first->key) : nullptr;
+        std::string comment, value;
+        if (steam) {
+            value = automaticValue(*steam, comment);
+            v += g.fields.size();
+        } else {
+            for (std::size_t i = 0; i < g.fields.size(); ++i)
+                value += (i ? ", " : "") + cp866::toUtf8(values[v++]);
+            if (g.fields.size() > 1) value = "[" + value + "]";
+        }
         out += "# ";
         if (!head.empty()) out += head + ' ';
-        out += labels + " (" + limits(*g.first) + ")\n";
-        out += std::string(g.first->key) + " = ";
-        if (g.fields.size() > 1) out += "[";
-        for (std::size_t i = 0; i < g.fields.size(); ++i)
-            out += (i ? ", " : "") + cp866::toUtf8(values[v++]);
-        if (g.fields.size() > 1) out += "]";
-        out += "\n";
+        out += labels + " (" + limits(*g.first) + ")\n" + comment;
+        out += std::string(g.first->key) + " = " + value + "\n";
     }
 }
 
@@ -172,10 +200,11 @@ std::string fieldDescription(const DialogLayout& layout, std::string_view key, i
     return {};
 }
 
-std::string plantTemplate() {
+std::string plantTemplate(bool automatic) {
     std::string out = cp866::toUtf8(kHeader);
+    if (automatic) out += cp866::toUtf8(kAutomaticHeader);
     forEachStage([&]<class Stage>(std::type_identity<Stage>, int n) {
-        writeStage(out, Stage::inputLayout, n);
+        writeStage(out, Stage::inputLayout, n, automatic);
         return true;
     });
     return out;

@@ -5,15 +5,17 @@
 
 #include "core/dialog_items.h"
 
-// The commented input file that --template writes (UTF-8): every input field
-// of every stage under [stage1] .. [stage7], each after a comment with its
-// label as the dialog shows it and its limits, holding the values of one
-// three-effect plant that runs through all seven stages.
-std::string plantTemplate();
-
 // What the dialog shows about an input field (UTF-8): the headings above its
 // key's fields and its label, blanks squeezed, as the template's comments
 // give them ("Температура гр. пара, С"; "Значения "нормальной" температурной
 // депрессии, C: Корпус 3" for element 2 of a per-effect key). Empty for a
 // key the layout has no input field of.
 std::string fieldDescription(const DialogLayout& layout, std::string_view key, int element);
+
+// The commented input file that --template writes (UTF-8): every input field
+// of every stage under [stage1] .. [stage7], each after a comment with its
+// label as the dialog shows it and its limits, holding the values of one
+// three-effect plant that runs through all seven stages. With automatic,
+// every water and steam property is "auto" and stage 2's temperatures are
+// given by their pressures (batch/steam_fields.h).
+std::string plantTemplate(bool automatic = false);

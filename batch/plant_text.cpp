@@ -34,6 +34,13 @@ bool readsBackAsNumber(const std::string& text) {
 }
 
 std::string valueText(const PlantField& f) {
+    // An automatic field the run did not type stays as the file gave it.
+    if (f.automatic && f.text.empty()) {
+        if (f.pressure == 0) return "\"auto\"";
+        char buf[64];
+        return "{ pressure = " +
+               std::string(buf, std::to_chars(buf, buf + sizeof buf, f.pressure).ptr) + " }";
+    }
     return f.kind == DialogItem::Kind::numericField && readsBackAsNumber(f.text) ? f.text
                                                                                  : quoted(f.text);
 }

@@ -7,7 +7,9 @@
 // A plant file as text (UTF-8): the stages and keys the file gives, in
 // stage and field order, every value the text typed into its field: a TOML
 // number where the reader would type the same text for it, a string
-// otherwise, so that reading it back types the same texts.
+// otherwise, so that reading it back types the same texts. An automatic
+// field that no stage run typed is written as the file gave it: "auto" or
+// { pressure = P }.
 std::string plantText(const PlantFile& plant);
 
 // Where a field of stage n (1 to 7) comes from, for a message (UTF-8): the

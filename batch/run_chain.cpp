@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "batch/results_text.h"
+#include "batch/steam_fields.h"
 #include "core/numeric_field.h"
 
 namespace {
@@ -47,9 +48,9 @@ bool runStage(const PlantStage& stage, ChainRecords& chain, ChainRun& run) {
     std::vector<char> record(sizeof result);
     std::memcpy(record.data(), &result, sizeof result);
     if constexpr (requires { Stage::resultsLayout; })
-        run.results.push_back({&Stage::resultsLayout, false, std::move(record)});
+        run.results.push_back({&Stage::resultsLayout, false, std::move(record), {}});
     else
-        run.results.push_back({&Stage::inputLayout, true, std::move(record)});
+        run.results.push_back({&Stage::inputLayout, true, std::move(record), {}});
     return true;
 }
 
@@ -58,17 +59,27 @@ bool runStage(const PlantStage& stage, ChainRecords& chain, ChainRun& run) {
 std::string ChainRun::resultsText() const {
     std::string text;
     for (const StageResults& r : results)
-        text += ::resultsText(*r.layout, r.record.data(), r.fromFirstResult);
+        text += r.filled + ::resultsText(*r.layout, r.record.data(), r.fromFirstResult);
     return text;
 }
 
-ChainRun runChain(const PlantFile& plant, ChainRecords& chain, int first, int last) {
+ChainRun runChain(PlantFile& plant, ChainRecords& chain, int first, int last) {
     ChainRun run;
     forEachStage([&]<class Stage>(std::type_identity<Stage>, int n) {
-        const auto& stage = plant.stages[static_cast<std::size_t>(n - 1)];
-        if (n < first || n > last || !stage || runStage<Stage>(*stage, chain, run)) return true;
-        run.refusedStage = n;
-        return false;
+        auto& stage = plant.stages[static_cast<std::size_t>(n - 1)];
+        if (n < first || n > last || !stage) return true;
+        // A stage not reached, or whose state point is out of range, typed nothing.
+        if (!run.ok()) {
+            clearSteamFields(n, *stage);
+        } else if (!fillSteamFields(n, *stage, chain, run.message)) {
+            clearSteamFields(n, *stage);
+            run.refusedStage = n;
+        } else if (runStage<Stage>(*stage, chain, run)) {
+            run.results.back().filled = filledFieldsText(n, *stage);
+        } else {
+            run.refusedStage = n;
+        }
+        return true;
     });
     return run;
 }

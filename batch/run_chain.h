@@ -12,6 +12,7 @@ struct StageResults {
     const DialogLayout* layout;
     bool fromFirstResult;      // stage 1 shows its results in its input dialog
     std::vector<char> record;  // what the dialog's fields transfer
+    std::string filled;        // the water and steam properties typed for it, shown before
 };
 
 // What a run of the chain ended in.
@@ -31,6 +32,8 @@ struct ChainRun {
 // Runs the stages the file gives from first to last (1 to 7), each as if
 // its texts had been typed into its new input dialog and "Задано" pressed,
 // every stage taking over the records of the stages before it in chain
-// (zeros for a stage not run), until one refuses.
-ChainRun runChain(const PlantFile& plant, ChainRecords& chain, int first = 1,
-                  int last = kStageCount);
+// (zeros for a stage not run), until one refuses. Right before a stage runs,
+// its automatic water and steam properties are typed into plant from chain
+// (batch/steam_fields.h); a state point out of their range refuses the stage.
+// Those of the stages in the range that do not run are left empty.
+ChainRun runChain(PlantFile& plant, ChainRecords& chain, int first = 1, int last = kStageCount);

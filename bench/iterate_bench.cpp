@@ -20,8 +20,9 @@ PlantFile templatePlant() {
     return plant;
 }
 
-// One pass as --batch runs it: the chain once and its results text.
-bool runOnePass(const PlantFile& plant) {
+// One pass as --batch runs it: the chain once on its own copy of the file,
+// and its results text.
+bool runOnePass(PlantFile plant) {
     ChainRecords chain{};
     clearFpFlags();
     const ChainRun run = runChain(plant, chain);

@@ -214,6 +214,38 @@ TEST_F(BatchFilesTest, EachKindOfBadInputHasItsStatusAndMessageAndWritesNothing)
          "[stage1]\nfullName = 'Иванов'\ngroup = 'ХТ-31'\nfeedRate = 0\ninitialConc = 10\n"
          "finalConc = 40\n",
          1, "Расчет 1: Произошла ошибка в вычисляниях.\nПравильно задайте параметры."},
+        {"\"auto\" on a field that is no water or steam property",
+         "[stage3]\ntubeLength = 'auto'\n", 2,
+         "plant.toml:2: [stage3] tubeLength: \"auto\" допустимо только для свойств воды и пара "
+         "(см. evaporator --template=auto) и для heatLoad и heatTransferCoeff расчета 4 вместе с "
+         "--iterate"},
+        {"\"auto\" for a temperature that takes a pressure",
+         "[stage2]\nheatingSteamTemp = 'auto'\n", 2,
+         "plant.toml:2: [stage2] heatingSteamTemp: \"auto\" не задает температуры: нужно { "
+         "pressure = P }, P в кгс/см2 (абс.)"},
+        {"an element \"auto\" of a field that is no property stays a text",
+         stage2 + "normalDepression = ['auto', 3, 5]\n", 1,
+         "Расчет 2: plant.toml:5: normalDepression = \"auto\" (корпус 1): " + notGiven},
+        {"a pressure for a field that takes none", "[stage3]\ntubeLength = { pressure = 6 }\n", 2,
+         "plant.toml:2: [stage3] tubeLength: { pressure = ... } допустимо только для "
+         "heatingSteamTemp и condenserVaporTemp расчета 2"},
+        {"a pressure that is not positive", "[stage2]\ncondenserVaporTemp = { pressure = -0.2 }\n",
+         2,
+         "plant.toml:2: [stage2] condenserVaporTemp: давление pressure должно быть положительным "
+         "числом, кгс/см2"},
+        {"a pressure beyond the steam tables",
+         "[stage2]\nheatingSteamTemp = 150\ncondenserVaporTemp = { pressure = 200 }\n", 1,
+         "Расчет 2: condenserVaporTemp: давление pressure = 200 кгс/см2 вне таблиц воды и пара: "
+         "0.00623717 .. 168.551 кгс/см2\n"},
+        {"a negative secondary vapour temperature",
+         "[stage2]\nheatingSteamTemp = 50\ncondenserVaporTemp = 40\nhydraulicLoss = [1, 1, 1]\n"
+         "normalDepression = [100, 0, 0]\n[stage3]\nvaporizationHeat = ['auto', 2200, 'auto']\n",
+         1,
+         "Расчет 3: vaporizationHeat (корпус 1): температура secondaryVaporTemp расчета 2 = -19 "
+         "°C вне таблиц воды и пара: 0.01 .. 350 °C\n"},
+        {"a state point of a stage not run", "[stage4]\nwaterBoilingTemp = 'auto'\n", 1,
+         "Расчет 4: waterBoilingTemp (корпус 1): давление midTubePressure расчета 3 = 0 кгс/см2 "
+         "вне таблиц воды и пара: 0.00623717 .. 168.551 кгс/см2\n"},
         {"stage 6 without its heating steam",
          "[stage6]\nsecondaryVaporDensity = [1, 1, 1]\nspecificVaporizationHeat = [2e6, 2e6, 2e6]\n"
          "solutionViscosity = [1, 1, 1]\nsolutionConductivity = [1, 1, 1]\n"
@@ -450,8 +482,9 @@ TEST_F(BatchFilesTest, IterationsThatCannotFinishHaveTheirStatusAndWriteNoReport
          withLine(autoLoad, "tubeLength", "tubeLength = 'auto'"),
          {"--iterate"},
          2,
-         "plant.toml:41: [stage3] tubeLength: \"auto\" допустимо только для heatLoad и "
-         "heatTransferCoeff расчета 4 вместе с --iterate\n",
+         "plant.toml:41: [stage3] tubeLength: \"auto\" допустимо только для свойств воды и "
+         "пара (см. evaporator --template=auto) и для heatLoad и heatTransferCoeff расчета 4 "
+         "вместе с --iterate\n",
          ""},
     };
     for (const FailedRun& c : cases) {
@@ -468,6 +501,45 @@ TEST_F(BatchFilesTest, IterationsThatCannotFinishHaveTheirStatusAndWriteNoReport
         }
         EXPECT_EQ(dir.entries(), "plant.toml ") << "no report";
     }
+}
+
+TEST_F(BatchFilesTest, TheAutoTemplateShowsWhatItTypedAndIsWrittenAsTyped) {
+    for (const bool iterate : {false, true}) {
+        SCOPED_TRACE(iterate ? "iterated" : "once");
+        std::vector<const char*> args{"--write-plant", "typed.toml", "--report", "auto.prn"};
+        if (iterate) args.insert(args.end(), {"--iterate", "--tolerance", "0.5"});
+        const BatchRun r = runFile(plantTemplate(true), args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+        EXPECT_TRUE(hasLine(r.out, "heatingSteamTemp 158.071 (pressure = 6 кгс/см2)"));
+        EXPECT_TRUE(hasLine(r.out, "condenserVaporTemp 59.6372 (pressure = 0.2 кгс/см2)"));
+        for (const std::string n : {"2", "3", "4", "5", "6"}) {
+            const std::size_t filled = r.out.find("Расчет " + n + ": свойства воды и пара");
+            EXPECT_NE(filled, std::string::npos) << n;
+            EXPECT_EQ(filled, r.out.rfind("Расчет " + n + ": свойства воды и пара")) << "once";
+            EXPECT_LT(filled, r.out.find(n == "5" ? "Результаты расчета 5" : "Расчет " + n + "/"));
+        }
+        const std::string written = TempDir::read("typed.toml");
+        EXPECT_EQ(written.find("auto"), std::string::npos) << written;
+        EXPECT_EQ(written.find("pressure"), std::string::npos);
+        EXPECT_TRUE(hasLine(written, "heatingSteamTemp = 158.071"));
+        const BatchRun again = runArgs({"--batch", "typed.toml", "--report", "again.prn"});
+        EXPECT_EQ(again.status, 0);
+        EXPECT_EQ(again.err, "");
+        EXPECT_EQ(TempDir::read("again.prn"), TempDir::read("auto.prn"));
+    }
+
+    // What a refused run did not type stays as the file gave it.
+    const BatchRun refused = runFile(
+        "[stage2]\nheatingSteamTemp = { pressure = 6 }\ncondenserVaporTemp = { pressure = 1e3 }\n"
+        "[stage3]\nvaporizationHeat = ['auto', 2200, 'auto']\n",
+        {"--write-plant", "typed.toml"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(TempDir::read("typed.toml"),
+              "# Исходные данные в том виде, в каком они набраны при расчете: evaporator --batch "
+              "ФАЙЛ\n\n[stage2]\nheatingSteamTemp = { pressure = 6 }\n"
+              "condenserVaporTemp = { pressure = 1000 }\n\n[stage3]\n"
+              "vaporizationHeat = [\"auto\", 2200, \"auto\"]\n");
 }
 
 TEST_F(BatchFilesTest, TheWrittenPlantRunsAgainToTheSameReport) {

@@ -202,10 +202,30 @@ TEST(OptionsTest, IterationOptionsTakeTheirValuesOrARefusal) {
     EXPECT_EQ(error, "Параметр действует только вместе с --batch: '--iterate'");
 }
 
+TEST(OptionsTest, TheTemplateIsTypedOrAuto) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--template", ""},
+        {"--template=auto", ""},
+        {"--template=", "Ожидается --template или --template=auto, а не '--template='"},
+        {"--template=steam", "Ожидается --template или --template=auto, а не '--template=steam'"},
+    };
+    for (const auto& [arg, refusal] : cases) {
+        SCOPED_TRACE(arg);
+        Options o;
+        std::string error;
+        const char* args[] = {arg};
+        ASSERT_EQ(parseOptions(1, args, o, error), *refusal == 0) << error;
+        EXPECT_EQ(error, refusal);
+        if (*refusal) continue;
+        EXPECT_EQ(o.mode, Options::Mode::writeTemplate);
+        EXPECT_EQ(o.autoValues, std::string(arg).ends_with("=auto"));
+    }
+}
+
 TEST(OptionsTest, UsageNamesEveryOption) {
     const std::string usage = usageText();
-    for (const char* option : {"--template", "--batch", "--report", "--utf8", "--help", "--version",
-                               "--results", "--sweep", "--jobs", "--plot", "--iterate",
+    for (const char* option : {"--template[=auto]", "--batch", "--report", "--utf8", "--help",
+                               "--version", "--results", "--sweep", "--jobs", "--plot", "--iterate",
                                "--tolerance", "--max-passes", "--write-plant", "--steam"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(usage.back(), '\n');

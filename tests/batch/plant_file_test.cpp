@@ -69,6 +69,71 @@ TEST(PlantFileTest, EachFieldKeepsItsTextItsLineAndWhetherItIsAuto) {
     EXPECT_FALSE(plant.stages[2].has_value());
 }
 
+TEST(PlantFileTest, WaterAndSteamPropertiesMayBeAutoElementByElement) {
+    const PlantFile plant = parsed(
+        "[stage3]\nvaporizationHeat = ['auto', 2252, 'auto']\n"
+        "[stage6]\nspecificVaporizationHeat = [\n  2149000,\n  'auto',\n  2357000]\n");
+    const PlantStage& s3 = *plant.stages[2];
+    EXPECT_TRUE(s3.find("vaporizationHeat", 0)->automatic);
+    EXPECT_EQ(s3.find("vaporizationHeat", 0)->text, "");
+    EXPECT_FALSE(s3.find("vaporizationHeat", 1)->automatic);
+    EXPECT_EQ(s3.find("vaporizationHeat", 1)->text, "2252");
+    EXPECT_TRUE(s3.find("vaporizationHeat", 2)->automatic);
+    const PlantField& r = *plant.stages[5]->find("specificVaporizationHeat", 1);
+    EXPECT_TRUE(r.automatic);
+    EXPECT_EQ(r.line, 6) << "the element's own line";
+}
+
+struct PressureCase {
+    const char* toml;
+    double pressure;    // of heatingSteamTemp; 0: refused
+    std::string error;  // UTF-8
+};
+
+TEST(PlantFileTest, Stage2sTemperaturesAloneTakeAPositivePressure) {
+    const std::string only =
+        ": { pressure = ... } допустимо только для heatingSteamTemp и condenserVaporTemp "
+        "расчета 2";
+    const std::string steam = "plant.toml:2: [stage2] heatingSteamTemp: ";
+    const std::string positive =
+        steam + "давление pressure должно быть положительным числом, кгс/см2";
+    const std::string shape = steam + "нужно { pressure = P }, P в кгс/см2 (абс.)";
+    const PressureCase cases[] = {
+        {"[stage2]\nheatingSteamTemp = { pressure = 6 }\n", 6, ""},
+        {"[stage2]\nheatingSteamTemp = { pressure = 0.2 }\n", 0.2, ""},
+        {"[stage2.heatingSteamTemp]\npressure = 1e-2\n", 0.01, ""},
+        {"[stage2]\nheatingSteamTemp = { pressure = 0 }\n", 0, positive},
+        {"[stage2]\nheatingSteamTemp = { pressure = -6 }\n", 0, positive},
+        {"[stage2]\nheatingSteamTemp = { pressure = '6' }\n", 0, positive},
+        {"[stage2]\nheatingSteamTemp = { pressure = inf }\n", 0, positive},
+        {"[stage2]\nheatingSteamTemp = { pressure = nan }\n", 0, positive},
+        {"[stage2]\nheatingSteamTemp = { pressure = 6, unit = 'bar' }\n", 0, shape},
+        {"[stage2]\nheatingSteamTemp = { pressur = 6 }\n", 0, shape},
+        {"[stage3]\ntubeLength = { pressure = 6 }\n", 0,
+         "plant.toml:2: [stage3] tubeLength" + only},
+        {"[stage2]\nnormalDepression = [1, { pressure = 6 }, 2]\n", 0,
+         "plant.toml:2: [stage2] normalDepression" + only},
+        {"[stage1]\nfullName = { pressure = 6 }\n", 0,
+         "plant.toml:2: [stage1] fullName: нужна строка"},
+    };
+    for (const PressureCase& c : cases) {
+        SCOPED_TRACE(c.toml);
+        PlantFile plant;
+        std::string error;
+        const bool ok = parsePlantText(c.toml, "plant.toml", plant, error);
+        ASSERT_EQ(ok, c.pressure > 0) << error;
+        if (!ok) {
+            EXPECT_EQ(error, c.error);
+            continue;
+        }
+        const PlantField& f = *plant.stages[1]->find("heatingSteamTemp", 0);
+        EXPECT_EQ(f.pressure, c.pressure);
+        EXPECT_TRUE(f.automatic);
+        EXPECT_EQ(f.text, "");
+        EXPECT_TRUE(f.given());
+    }
+}
+
 TEST(PlantFileTest, ATypedValueIsItsTextWithSixSignificantDigits) {
     PlantField f;
     const std::pair<double, const char*> cases[] = {

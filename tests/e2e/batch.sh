@@ -53,6 +53,28 @@ expect 0 "the written plant"
 cmp -s PRN iterated.prn || fail "the written plant gives another report"
 cp first.prn PRN
 
+# The template with its water and steam properties "auto": the values typed
+# beside their keys; written as typed, it gives the same report again.
+run --template=auto
+expect 0 "--template=auto"
+mv out.txt auto-template.toml
+grep -qxF 'heatingSteamTemp = { pressure = 6 }' auto-template.toml || fail "no live steam pressure"
+run --batch auto-template.toml --iterate --report auto.prn --write-plant auto-typed.toml
+expect 0 "the auto template, iterated"
+[ -s err.txt ] && fail "the auto template wrote to stderr: $(cat err.txt)"
+grep -qE "^  heatingSteamTemp +158\.071  \(pressure = 6 кгс/см2\)$" out.txt ||
+    fail "no filled live steam temperature: $(head -12 out.txt)"
+grep -qE "^  specificVaporizationHeat +2\.14861e\+06 " out.txt || fail "no filled heat of vaporization"
+run --batch auto-typed.toml --report auto-again.prn
+expect 0 "the auto template as typed"
+cmp -s auto.prn auto-again.prn || fail "the auto template as typed gives another report"
+sed 's/^heatingSteamTemp = .*/heatingSteamTemp = { pressure = 500 }/' auto-template.toml >bad.toml
+run --batch bad.toml --report bad.prn
+expect 1 "a pressure beyond the steam tables"
+[ "$(cat err.txt)" = "Расчет 2: heatingSteamTemp: давление pressure = 500 кгс/см2 вне таблиц воды и пара: 0.00623717 .. 168.551 кгс/см2" ] ||
+    fail "message: $(cat err.txt)"
+[ -e bad.prn ] && fail "a report after a refusal"
+
 # Coefficients typed in W/(m2*K): warnings, status 0; --iterate mends them.
 sed 's/^heatTransferCoeff = .*/heatTransferCoeff = [1750, 1640, 1170]/' plant.toml >watts.toml
 run --batch watts.toml --report watts.prn

@@ -34,7 +34,8 @@ for _ in $(seq 1 100); do
     st=$(tmux -L "$E2E_SOCKET" display -p -t e2e '#{pane_dead_status}')
     [ -n "$st" ] && break
     if [ "$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)" = Z ]; then
-        wait_status=$(awk '{ print $NF }' "/proc/$pid/stat")
+        # tmux may collect it meanwhile: then its status comes next round.
+        wait_status=$(awk '{ print $NF }' "/proc/$pid/stat" 2>/dev/null) || continue
         # Exit status 0 and no signal: a wait status of 0.
         [ "$wait_status" = 0 ] && st=0 || st="wait status $wait_status"
         break
