@@ -9,6 +9,7 @@
 
 #include "batch/number_text.h"
 #include "batch/plant_template.h"
+#include "batch/steam_fields.h"
 #include "core/cp866.h"
 #include "stages/stage_list.h"
 
@@ -29,10 +30,6 @@ std::string notANumber(std::string_view text) {
 std::string tooManyPoints() {
     return utf8("больше "_cp) + std::to_string(kMaxSweepPoints) + utf8(" точек"_cp);
 }
-
-// The fields of stage 2 that take a saturation pressure instead of a
-// temperature.
-constexpr std::string_view kPressureKeys[] = {"heatingSteamTemp", "condenserVaporTemp"};
 
 // A typed number holds at most this many characters, as in the plant file.
 constexpr std::size_t kNumberTextLength = 19;
@@ -179,12 +176,11 @@ bool findField(const KeyParts& parts, const PlantFile& plant, SweepAxis& axis, s
     const int element = parts.effect > 0 ? parts.effect - 1 : 0;
     axis.field += static_cast<std::size_t>(element);
     if (parts.pressure) {
-        if (parts.stage != 2 || std::find(std::begin(kPressureKeys), std::end(kPressureKeys),
-                                          parts.name) == std::end(kPressureKeys))
+        const SteamField* steam = findSteamField(parts.stage, parts.name);
+        if (!steam || !steam->takesPressure())
             return fail(error,
-                        "давление задается только для stage2.heatingSteamTemp и "
-                        "stage2.condenserVaporTemp"_cp);
-        return fail(error, "давление вместо температуры пока не поддерживается"_cp);
+                        utf8(("давление задается только для "_cp + pressureFieldsText()).c_str()));
+        axis.pressure = true;
     }
     if (!plant.stages[static_cast<std::size_t>(parts.stage - 1)])
         return fail(error, "этого расчета нет в файле"_cp);
@@ -251,7 +247,14 @@ std::size_t SweepGrid::valueIndex(std::size_t point, std::size_t axis) const {
 void SweepGrid::apply(std::size_t point, PlantFile& plant) const {
     for (std::size_t a = 0; a < axes.size(); ++a) {
         const SweepAxis& axis = axes[a];
-        plant.stages[static_cast<std::size_t>(axis.stage - 1)]->fields[axis.field].text =
-            axis.texts[valueIndex(point, a)];
+        PlantField& field =
+            plant.stages[static_cast<std::size_t>(axis.stage - 1)]->fields[axis.field];
+        if (axis.pressure) {
+            // The front end types the saturation temperature at it.
+            field.automatic = true;
+            field.pressure = axis.values[valueIndex(point, a)];
+        } else {
+            field.text = axis.texts[valueIndex(point, a)];
+        }
     }
 }

@@ -21,6 +21,7 @@ struct SweepAxis {
     std::size_t field = 0;  // the field's index in the stage's texts (transfer order)
     std::vector<double> values;
     std::vector<std::string> texts;  // the values as typed: the shortest text of each
+    bool pressure = false;  // the values are saturation pressures of a temperature field, kgf/cm2
 };
 
 struct SweepGrid {

@@ -107,12 +107,12 @@ TEST(SweepGrid, BadSweepsAreRefusedWithAOneLineReasonNamingTheOption) {
          "--sweep 'stage1.finalConc=5': это поле уже перебирается"},
         {{"stage1.feedRate=0:1000:1", "stage1.finalConc=0:1000:1"},
          "--sweep 'stage1.finalConc=0:1000:1': в сетке больше 1000000 точек"},
-        {{"stage2.heatingSteamTemp.pressure=6"},
-         "--sweep 'stage2.heatingSteamTemp.pressure=6': давление вместо температуры пока не "
-         "поддерживается"},
         {{"stage3.tubeLength.pressure=6"},
          "--sweep 'stage3.tubeLength.pressure=6': давление задается только для "
-         "stage2.heatingSteamTemp и stage2.condenserVaporTemp"},
+         "heatingSteamTemp и condenserVaporTemp расчета 2"},
+        {{"stage2.hydraulicLoss[1].pressure=6"},
+         "--sweep 'stage2.hydraulicLoss[1].pressure=6': давление задается только для "
+         "heatingSteamTemp и condenserVaporTemp расчета 2"},
     };
     const PlantFile plant = templatePlant();
     for (const auto& c : cases) {
@@ -151,4 +151,21 @@ TEST(SweepGrid, TheFirstKeyIsOutermostAndEachPointTypesItsValues) {
                                         "30 2 0.03", "30 2 0.04", "30 3 0.03", "30 3 0.04"}));
 }
 
+}  // namespace
+
+namespace {
+TEST(SweepGrid, APressureKeyGivesTheTemperatureFieldItsSaturationPressure) {
+    PlantFile plant = templatePlant();
+    SweepGrid grid;
+    std::string error;
+    ASSERT_TRUE(makeSweepGrid({"stage2.heatingSteamTemp.pressure=5,6"}, plant, grid, error))
+        << error;
+    ASSERT_EQ(grid.pointCount, 2u);
+    EXPECT_TRUE(grid.axes[0].pressure);
+    grid.apply(1, plant);
+    const PlantField* field = plant.stages[1]->find("heatingSteamTemp", 0);
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->automatic);
+    EXPECT_EQ(field->pressure, 6);
+}
 }  // namespace
