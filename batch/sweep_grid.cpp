@@ -105,13 +105,13 @@ double roundedTo(double value, int decimals) {
     return std::strtod(text, nullptr);
 }
 
-bool readRange(std::string_view spec, std::vector<double>& values, std::string& error) {
+bool readRange(std::string_view range, std::vector<double>& values, std::string& error) {
     std::string_view part[3];
     for (int i = 0; i < 3; ++i) {
-        const auto colon = spec.find(':');
+        const auto colon = range.find(':');
         if ((i < 2) == (colon == std::string_view::npos)) return fail(error, "нужно ОТ:ДО:ШАГ"_cp);
-        part[i] = spec.substr(0, colon);
-        spec = i < 2 ? spec.substr(colon + 1) : std::string_view();
+        part[i] = range.substr(0, colon);
+        range = i < 2 ? range.substr(colon + 1) : std::string_view();
     }
     double from = 0, to = 0, step = 0;
     for (const auto& [text, value] : {std::pair{part[0], &from}, {part[1], &to}, {part[2], &step}})
@@ -128,18 +128,18 @@ bool readRange(std::string_view spec, std::vector<double>& values, std::string& 
     return true;
 }
 
-bool readList(std::string_view spec, std::vector<double>& values, std::string& error) {
-    if (spec.empty()) return fail(error, "пустой список значений"_cp);
+bool readList(std::string_view list, std::vector<double>& values, std::string& error) {
+    if (list.empty()) return fail(error, "пустой список значений"_cp);
     while (true) {
-        const auto comma = spec.find(',');
-        const std::string_view text = spec.substr(0, comma);
+        const auto comma = list.find(',');
+        const std::string_view text = list.substr(0, comma);
         double value = 0;
         if (text.empty()) return fail(error, "пустое значение в списке"_cp);
         if (!readNumber(text, value)) return fail(error, notANumber(text));
         if (values.size() == kMaxSweepPoints) return fail(error, tooManyPoints());
         values.push_back(value);
         if (comma == std::string_view::npos) return true;
-        spec.remove_prefix(comma + 1);
+        list.remove_prefix(comma + 1);
     }
 }
 
@@ -190,18 +190,18 @@ bool findField(const KeyParts& parts, const PlantFile& plant, SweepAxis& axis, s
 
 }  // namespace
 
-bool parseSweepAxis(std::string_view spec, const PlantFile& plant, SweepAxis& axis,
+bool parseSweepAxis(std::string_view argument, const PlantFile& plant, SweepAxis& axis,
                     std::string& error) {
     axis = SweepAxis{};
-    const auto eq = spec.find('=');
+    const auto eq = argument.find('=');
     if (eq == std::string_view::npos)
         return fail(error, "нужно КЛЮЧ=ОТ:ДО:ШАГ или КЛЮЧ=З1,З2,..."_cp);
-    axis.key = spec.substr(0, eq);
+    axis.key = argument.substr(0, eq);
     KeyParts parts;
     if (!splitKey(axis.key, parts)) return fail(error, "нет такого поля исходных данных"_cp);
     axis.stage = parts.stage;
     if (!findField(parts, plant, axis, error)) return false;
-    const std::string_view values = spec.substr(eq + 1);
+    const std::string_view values = argument.substr(eq + 1);
     if (!(values.find(':') != std::string_view::npos ? readRange(values, axis.values, error)
                                                      : readList(values, axis.values, error)))
         return false;
@@ -214,14 +214,14 @@ bool parseSweepAxis(std::string_view spec, const PlantFile& plant, SweepAxis& ax
     return true;
 }
 
-bool makeSweepGrid(const std::vector<std::string>& specs, const PlantFile& plant, SweepGrid& grid,
-                   std::string& error) {
+bool makeSweepGrid(const std::vector<std::string>& arguments, const PlantFile& plant,
+                   SweepGrid& grid, std::string& error) {
     grid = SweepGrid{};
     grid.pointCount = 1;
-    for (const std::string& spec : specs) {
+    for (const std::string& argument : arguments) {
         SweepAxis axis;
         std::string reason;
-        if (parseSweepAxis(spec, plant, axis, reason)) {
+        if (parseSweepAxis(argument, plant, axis, reason)) {
             for (const SweepAxis& a : grid.axes)
                 if (a.stage == axis.stage && a.field == axis.field)
                     reason = utf8("это поле уже перебирается"_cp);
@@ -229,7 +229,7 @@ bool makeSweepGrid(const std::vector<std::string>& specs, const PlantFile& plant
         if (reason.empty() && grid.pointCount * axis.values.size() > kMaxSweepPoints)
             reason = utf8("в сетке "_cp) + tooManyPoints();
         if (!reason.empty()) {
-            error = "--sweep '" + spec + "': " + reason;
+            error = "--sweep '" + argument + "': " + reason;
             return false;
         }
         grid.pointCount *= axis.values.size();

@@ -42,10 +42,10 @@ struct SweepGrid {
 // when a whole number of steps reaches it); each value is rounded to the
 // decimals that FROM and STEP are written with. On failure returns false and
 // sets error to the reason (UTF-8).
-bool parseSweepAxis(std::string_view spec, const PlantFile& plant, SweepAxis& axis,
+bool parseSweepAxis(std::string_view argument, const PlantFile& plant, SweepAxis& axis,
                     std::string& error);
 
 // The grid of every --sweep argument, in order. On failure returns false and
 // sets error to one line naming the option (UTF-8).
-bool makeSweepGrid(const std::vector<std::string>& specs, const PlantFile& plant, SweepGrid& grid,
-                   std::string& error);
+bool makeSweepGrid(const std::vector<std::string>& arguments, const PlantFile& plant,
+                   SweepGrid& grid, std::string& error);

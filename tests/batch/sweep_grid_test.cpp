@@ -18,7 +18,7 @@ PlantFile templatePlant() {
 
 TEST(SweepGrid, KeyFormsNameTheirFieldAndRangesGiveTheValuesAsTyped) {
     const struct {
-        const char* spec;
+        const char* argument;
         int stage;
         std::size_t field;  // in the stage's texts
         std::vector<std::string> texts;
@@ -39,18 +39,18 @@ TEST(SweepGrid, KeyFormsNameTheirFieldAndRangesGiveTheValuesAsTyped) {
     };
     const PlantFile plant = templatePlant();
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.spec);
+        SCOPED_TRACE(c.argument);
         SweepAxis axis;
         std::string error;
-        ASSERT_TRUE(parseSweepAxis(c.spec, plant, axis, error)) << error;
+        ASSERT_TRUE(parseSweepAxis(c.argument, plant, axis, error)) << error;
         EXPECT_EQ(axis.stage, c.stage);
         EXPECT_EQ(axis.field, c.field);
         EXPECT_EQ(axis.texts, c.texts);
-        EXPECT_EQ(axis.key, std::string(c.spec).substr(0, std::string(c.spec).find('=')));
+        EXPECT_EQ(axis.key, std::string(c.argument).substr(0, std::string(c.argument).find('=')));
     }
     // What the plot's axis says about the field, its unit included.
     const struct {
-        const char* spec;
+        const char* argument;
         const char* label;
     } labels[] = {
         {"stage1.finalConc=30", "Конечная концентрация раствора X2, %вес"},
@@ -62,14 +62,14 @@ TEST(SweepGrid, KeyFormsNameTheirFieldAndRangesGiveTheValuesAsTyped) {
     for (const auto& l : labels) {
         SweepAxis axis;
         std::string error;
-        ASSERT_TRUE(parseSweepAxis(l.spec, plant, axis, error)) << error;
+        ASSERT_TRUE(parseSweepAxis(l.argument, plant, axis, error)) << error;
         EXPECT_EQ(axis.label, l.label);
     }
 }
 
 TEST(SweepGrid, BadSweepsAreRefusedWithAOneLineReasonNamingTheOption) {
     const struct {
-        std::vector<std::string> specs;
+        std::vector<std::string> arguments;
         const char* error;
     } cases[] = {
         {{"stage1.finalConk=1"}, "--sweep 'stage1.finalConk=1': нет такого поля исходных данных"},
@@ -116,10 +116,10 @@ TEST(SweepGrid, BadSweepsAreRefusedWithAOneLineReasonNamingTheOption) {
     };
     const PlantFile plant = templatePlant();
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.specs.back());
+        SCOPED_TRACE(c.arguments.back());
         SweepGrid grid;
         std::string error;
-        EXPECT_FALSE(makeSweepGrid(c.specs, plant, grid, error));
+        EXPECT_FALSE(makeSweepGrid(c.arguments, plant, grid, error));
         EXPECT_EQ(error, c.error);
     }
     PlantFile withoutStage3 = plant;
