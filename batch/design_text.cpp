@@ -22,7 +22,7 @@ namespace {
 // One row: the columns right-aligned, separated by at least one blank
 // (code page 866: a byte a character).
 std::string row(const std::vector<std::string>& cells) {
-    static constexpr std::size_t kWidths[] = {6, 7, 9, 9, 9, 9, 8, 9, 9, 8};
+    static constexpr std::size_t kWidths[] = {6, 7, 8, 8, 8, 9, 8, 9, 9, 8};  // 80 columns
     std::string out;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const std::size_t least = i == 0 ? 0 : 1;
