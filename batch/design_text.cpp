@@ -72,8 +72,8 @@ std::string summaryText(const DesignSummary& s) {
            line("выпарено воды на 1 кг греющего пара, кг"_cp, numberText(s.steamEconomy)) +
            line("поверхности корпусов F, м2"_cp, numberText(s.surface[0]) + "  " +
                                                      numberText(s.surface[1]) + "  " +
-                                                     numberText(s.surface[2]) + " (разброс "_cp +
-                                                     percentText(s.surfaceSpread) + " %)") +
+                                                     numberText(s.surface[2])) +
+           line("их разброс, %"_cp, percentText(s.surfaceSpread)) +
            line("греющих трубок в аппарате"_cp, numberText(s.tubeCount));
 }
 
