@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/evaporator_app.h"
-#include "batch/command_line.h"
-#include "batch/run_batch.h"
+#include "cli/command_line.h"
+#include "cli/exit_status.h"
 #include "core/checked_pow.h"
 #include "core/fp_env.h"
 #include "tui/driver/ncurses_terminal.h"
@@ -14,7 +14,7 @@
 namespace {
 // The status, or that of an output not written when standard error failed.
 int checkedStatus(int status) {
-    return std::fflush(stderr) == 0 && !std::ferror(stderr) ? status : kBatchNotWritten;
+    return std::fflush(stderr) == 0 && !std::ferror(stderr) ? status : ExitStatus::notWritten;
 }
 }  // namespace
 

@@ -3,11 +3,12 @@
 #include <chrono>
 #include <string>
 
-#include "batch/design_text.h"
-#include "batch/iterate_design.h"
-#include "batch/plant_template.h"
-#include "batch/run_chain.h"
 #include "core/fp_env.h"
+#include "design/iterate_design.h"
+#include "design/run_chain.h"
+#include "outputs/design_text.h"
+#include "outputs/stage_results_text.h"
+#include "plant/plant_template.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ bool runOnePass(PlantFile plant) {
     ChainRecords chain{};
     clearFpFlags();
     const ChainRun run = runChain(plant, chain);
-    const std::string text = run.resultsText();
+    const std::string text = chainResultsText(run, plant);
     benchmark::DoNotOptimize(text.data());
     return run.ok();
 }
@@ -37,8 +38,8 @@ std::size_t runIterated(const PlantFile& plant, const IterateOptions& options) {
     clearFpFlags();
     const Iteration it = iterateDesign(plant, options);
     if (it.end != IterationEnd::converged) return 0;
-    const std::string text =
-        passTableText(it.passes) + it.run.resultsText() + summaryText(it.passes.back().summary);
+    const std::string text = passTableText(it.passes) + chainResultsText(it.run, it.plant) +
+                             summaryText(it.passes.back().summary);
     benchmark::DoNotOptimize(text.data());
     return it.passes.size();
 }

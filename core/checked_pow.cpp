@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "core/fp_env.h"
+
 namespace {
 
 // A kept line, by the names it holds (both are literals).
@@ -77,6 +79,13 @@ void setMathErrorMode(MathErrorMode mode) {
     errorMode = mode;
     if (mode == MathErrorMode::deferred) pendingErrors.reserve(kKeptWithoutAllocating);
 }
+
+KeptMathErrors::KeptMathErrors() : found(errorMode) {
+    setMathErrorMode(MathErrorMode::deferred);
+    clearFpFlags();
+}
+
+KeptMathErrors::~KeptMathErrors() { setMathErrorMode(found); }
 
 std::vector<std::string> takeMathErrors() {
     std::vector<std::string> lines;

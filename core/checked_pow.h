@@ -26,3 +26,21 @@ void flushMathErrors();
 // Returns the calling thread's kept lines in order and forgets them, writing
 // nothing.
 std::vector<std::string> takeMathErrors();
+
+// For the lifetime of a scope (a design run on any thread): the calling
+// thread's math error lines are kept, and the floating-point flags start
+// clear; at its end the mode the scope found is back. Lines not taken stay
+// kept.
+class KeptMathErrors {
+public:
+    KeptMathErrors();
+    ~KeptMathErrors();
+    KeptMathErrors(const KeptMathErrors&) = delete;
+    KeptMathErrors& operator=(const KeptMathErrors&) = delete;
+
+    // The calling thread's kept lines, in order (takeMathErrors).
+    std::vector<std::string> take() { return takeMathErrors(); }
+
+private:
+    MathErrorMode found;
+};

@@ -1,9 +1,9 @@
 #include "dialogs/range_input_line.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "core/commands.h"
+#include "core/number_text.h"
 #include "core/numeric_field.h"
 #include "dialogs/outcome_box.h"
 
@@ -34,7 +34,5 @@ void TRangeInputLine::getData(void* rec) {
 void TRangeInputLine::setData(void* rec) {
     double value = 0;
     std::memcpy(&value, rec, sizeof value);
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    setText(std::string_view(text).substr(0, kFieldLength - 1));
+    setText(std::string_view(numberText(value)).substr(0, kFieldLength - 1));
 }

@@ -4,19 +4,19 @@
 // the stages given run to their outcome (none refused, or the first that
 // did with its message) and the report of a run through has every line of
 // the report; the same bytes always give the same result.
-#include "batch/plant_file.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "batch/run_chain.h"
 #include "calculations.h"
 #include "check.h"
 #include "core/checked_pow.h"
 #include "core/fp_env.h"
+#include "design/run_chain.h"
+#include "outputs/stage_results_text.h"
+#include "plant/read_plant.h"
 #include "report/report_writer.h"
 
 namespace {
@@ -49,7 +49,7 @@ Result run(std::string_view text) {
     ChainRecords chain{};
     const ChainRun chainRun = runChain(plant, chain);
     r.refused = chainRun.refusedStage;
-    r.results = chainRun.resultsText();
+    r.results = chainResultsText(chainRun, plant);
     r.message = chainRun.message;
     FUZZ_CHECK(r.refused >= 0 && r.refused <= kStageCount);
     FUZZ_CHECK((r.refused == 0) == r.message.empty());

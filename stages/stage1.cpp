@@ -6,7 +6,6 @@
 #include "core/commands.h"
 #include "core/cp866.h"
 #include "core/dialog_items.h"
-#include "stages/chain_records.h"
 
 namespace {
 // A horizontal rule of 78 characters, wider than its view.
@@ -61,5 +60,3 @@ Outcome Stage1::checkInputs(Model& m) {
     if (d.group[0] == '\0') return Outcome::error("Не заданна группа"_cp);
     return Outcome::ok();
 }
-
-void Stage1::store(const Model& m, ChainRecords& chain) { copyRecord(chain.stage1, m.data); }

@@ -3,7 +3,6 @@
 #include "core/commands.h"
 #include "core/cp866.h"
 #include "core/dialog_items.h"
-#include "stages/chain_records.h"
 
 namespace {
 
@@ -58,8 +57,3 @@ constexpr DialogItem resultItems[] = {
 
 const DialogLayout Stage2::inputLayout{{11, 1, 63, 21}, "Расчет 2"_cp, inputItems};
 const DialogLayout Stage2::resultsLayout{{11, 1, 63, 19}, "Расчет 2/Результаты"_cp, resultItems};
-
-void Stage2::store(const Model& m, ChainRecords& chain) {
-    copyRecord(chain.stage2Input, m.input);
-    copyRecord(chain.stage2Result, m.result);
-}

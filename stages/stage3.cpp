@@ -3,7 +3,6 @@
 #include "core/commands.h"
 #include "core/cp866.h"
 #include "core/dialog_items.h"
-#include "stages/chain_records.h"
 
 namespace {
 
@@ -64,14 +63,3 @@ constexpr DialogItem resultItems[] = {
 
 const DialogLayout Stage3::inputLayout{{12, 1, 66, 20}, "Расчет 3"_cp, inputItems};
 const DialogLayout Stage3::resultsLayout{{12, 1, 66, 21}, "Расчет 3/Результаты"_cp, resultItems};
-
-void Stage3::prefill(Model& m, const ChainRecords& chain) {
-    copyRecord(m.stage1, chain.stage1);
-    copyRecord(m.stage2Input, chain.stage2Input);
-    copyRecord(m.stage2Result, chain.stage2Result);
-}
-
-void Stage3::store(const Model& m, ChainRecords& chain) {
-    copyRecord(chain.stage3Input, m.input);
-    copyRecord(chain.stage3Result, m.result);
-}

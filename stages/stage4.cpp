@@ -3,7 +3,6 @@
 #include "core/commands.h"
 #include "core/cp866.h"
 #include "core/dialog_items.h"
-#include "stages/chain_records.h"
 
 namespace {
 
@@ -75,16 +74,3 @@ constexpr DialogItem resultItems[] = {
 
 const DialogLayout Stage4::inputLayout{{14, 3, 65, 18}, "Расчет 4"_cp, inputItems};
 const DialogLayout Stage4::resultsLayout{{1, 1, 77, 20}, "Расчет 4/Результаты"_cp, resultItems};
-
-void Stage4::prefill(Model& m, const ChainRecords& chain) {
-    copyRecord(m.stage1, chain.stage1);
-    copyRecord(m.stage2Input, chain.stage2Input);
-    copyRecord(m.stage3Input, chain.stage3Input);
-    copyRecord(m.stage2Result, chain.stage2Result);
-    copyRecord(m.stage3Result, chain.stage3Result);
-}
-
-void Stage4::store(const Model& m, ChainRecords& chain) {
-    copyRecord(chain.stage4Input, m.input);
-    copyRecord(chain.stage4Result, m.result);
-}

@@ -3,7 +3,6 @@
 #include "core/commands.h"
 #include "core/cp866.h"
 #include "core/dialog_items.h"
-#include "stages/chain_records.h"
 
 namespace {
 
@@ -83,18 +82,3 @@ constexpr DialogItem resultItems[] = {
 const DialogLayout Stage5::inputLayout{TRect(0, 0, 80, 23), "Расчет 5"_cp, inputItems};
 const DialogLayout Stage5::resultsLayout{TRect(0, 0, 79, 19), "Результаты расчета 5"_cp,
                                          resultItems};
-
-void Stage5::prefill(Model& m, const ChainRecords& chain) {
-    copyRecord(m.stage1, chain.stage1);
-    copyRecord(m.stage2Input, chain.stage2Input);
-    copyRecord(m.stage3Input, chain.stage3Input);
-    copyRecord(m.stage4Input, chain.stage4Input);
-    copyRecord(m.stage2Result, chain.stage2Result);
-    copyRecord(m.stage3Result, chain.stage3Result);
-    copyRecord(m.stage4Result, chain.stage4Result);
-}
-
-void Stage5::store(const Model& m, ChainRecords& chain) {
-    copyRecord(chain.stage5Input, m.input);
-    copyRecord(chain.stage5Result, m.result);
-}

@@ -4,7 +4,6 @@
 #include "core/cp866.h"
 #include "core/dialog_items.h"
 #include "core/fp_check.h"
-#include "stages/chain_records.h"
 
 namespace {
 
@@ -99,23 +98,6 @@ constexpr DialogItem resultItems[] = {
 const DialogLayout Stage6::inputLayout{TRect(0, 0, 79, 23), "Расчет 6"_cp, inputItems};
 const DialogLayout Stage6::resultsLayout{TRect(0, 0, 57, 23), "Расчет 6/Результаты"_cp,
                                          resultItems};
-
-void Stage6::prefill(Model& m, const ChainRecords& chain) {
-    copyRecord(m.stage1, chain.stage1);
-    copyRecord(m.stage2Input, chain.stage2Input);
-    copyRecord(m.stage3Input, chain.stage3Input);
-    copyRecord(m.stage4Input, chain.stage4Input);
-    copyRecord(m.stage5Input, chain.stage5Input);
-    copyRecord(m.stage2Result, chain.stage2Result);
-    copyRecord(m.stage3Result, chain.stage3Result);
-    copyRecord(m.stage4Result, chain.stage4Result);
-    copyRecord(m.stage5Result, chain.stage5Result);
-}
-
-void Stage6::store(const Model& m, ChainRecords& chain) {
-    copyRecord(chain.stage6Input, m.input);
-    copyRecord(chain.stage6Result, m.result);
-}
 
 Outcome Stage6::calculate(Model& m) {
     switch (calculateStage6(m.stage3Input, m.stage4Result, m.stage5Input, m.input, m.result)) {

@@ -3,7 +3,6 @@
 #include "core/commands.h"
 #include "core/cp866.h"
 #include "core/dialog_items.h"
-#include "stages/chain_records.h"
 
 namespace {
 
@@ -35,22 +34,3 @@ constexpr DialogItem resultItems[] = {
 
 const DialogLayout Stage7::inputLayout{TRect(0, 0, 45, 9), "Расчет 7"_cp, inputItems};
 const DialogLayout Stage7::resultsLayout{TRect(0, 0, 80, 23), "Расчет 7"_cp, resultItems};
-
-void Stage7::prefill(Model& m, const ChainRecords& chain) {
-    copyRecord(m.stage1, chain.stage1);
-    copyRecord(m.stage2Input, chain.stage2Input);
-    copyRecord(m.stage3Input, chain.stage3Input);
-    copyRecord(m.stage4Input, chain.stage4Input);
-    copyRecord(m.stage5Input, chain.stage5Input);
-    copyRecord(m.stage6Input, chain.stage6Input);
-    copyRecord(m.stage2Result, chain.stage2Result);
-    copyRecord(m.stage3Result, chain.stage3Result);
-    copyRecord(m.stage4Result, chain.stage4Result);
-    copyRecord(m.stage5Result, chain.stage5Result);
-    copyRecord(m.stage6Result, chain.stage6Result);
-}
-
-void Stage7::store(const Model& m, ChainRecords& chain) {
-    copyRecord(chain.stage7Input, m.input);
-    copyRecord(chain.stage7Result, m.result);
-}

@@ -5,7 +5,6 @@
 #include <cctype>
 
 #include "tui/driver/keys.h"
-#include "tui/group.h"
 
 TView::DrawContext* TView::drawContext = nullptr;
 
@@ -27,17 +26,6 @@ std::uint8_t upcase866(std::uint8_t c) {
 
 TView::TView(const TRect& bounds) { setBounds(bounds); }
 
-// A view deleted without TObject::destroy leaves its owner here, so the
-// owner never keeps a pointer to freed memory.
-TView::~TView() {
-    if (owner) owner->remove(this);
-}
-
-void TView::shutDown() {
-    hide();
-    if (owner) owner->remove(this);
-}
-
 void TView::setBounds(const TRect& bounds) {
     origin = bounds.a;
     size = bounds.size();
@@ -53,43 +41,11 @@ void TView::handleEvent(TEvent& event) {
     }
 }
 
-void TView::setState(std::uint16_t aState, bool enable) {
-    const std::uint16_t old = state;
-    if (enable)
-        state |= aState;
-    else
-        state &= static_cast<std::uint16_t>(~aState);
-    if (owner && (aState & sfFocused) && (old & sfFocused) != (state & sfFocused))
-        message(owner, evBroadcast, enable ? cmReceivedFocus : cmReleasedFocus, this);
-    if (state != old) drawView();
-}
-
 bool TView::valid(std::uint16_t) { return true; }
 std::size_t TView::dataSize() { return 0; }
 void TView::getData(void*) {}
 void TView::setData(void*) {}
 std::uint16_t TView::execute() { return cmCancel; }
-
-void TView::endModal(std::uint16_t command) {
-    if (owner) owner->endModal(command);
-}
-
-void TView::getEvent(TEvent& event) {
-    if (owner)
-        owner->getEvent(event);
-    else
-        event.what = evNothing;
-}
-
-void TView::putEvent(const TEvent& event) {
-    if (owner) owner->putEvent(event);
-}
-
-TPoint TView::makeGlobal(TPoint local) const {
-    TPoint p = local + origin;
-    for (const TView* v = owner; v; v = v->owner) p = p + v->origin;
-    return p;
-}
 
 TPoint TView::makeLocal(TPoint global) const { return global - makeGlobal({0, 0}); }
 
@@ -102,10 +58,6 @@ bool TView::mouseEvent(TEvent& event, std::uint16_t mask) {
         getEvent(event);
     } while (!(event.what & (mask | evMouseUp)));
     return event.what != evMouseUp;
-}
-
-void TView::select() {
-    if (owner && (options & ofSelectable)) owner->setCurrent(this);
 }
 
 void TView::drawView() { screenDirty = true; }

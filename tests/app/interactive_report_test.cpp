@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "batch/options.h"
-#include "batch/plant_file.h"
-#include "batch/plant_template.h"
-#include "batch/run_batch.h"
+#include "cli/options.h"
+#include "cli/run_file.h"
+#include "plant/plant_template.h"
+#include "plant/read_plant.h"
 #include "support/app_fixture.h"
 #include "support/temp_dir.h"
 

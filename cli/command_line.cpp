@@ -1,0 +1,67 @@
+#include "cli/command_line.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "cli/options.h"
+#include "cli/run_file.h"
+#include "cli/steam_table.h"
+#include "plant/plant_template.h"
+
+#ifndef EVAP_VERSION
+#define EVAP_VERSION "0"
+#endif
+
+namespace {
+
+// Writes text to standard output at once; on failure says so on standard
+// error and returns false.
+bool writeOut(const std::string& text) {
+    if (std::fputs(text.c_str(), stdout) != EOF && std::fflush(stdout) == 0) return true;
+    const int why = errno != 0 ? errno : EIO;
+    std::fprintf(stderr, "evaporator: standard output: %s\n", std::strerror(why));
+    return false;
+}
+
+int run(int argc, const char* const* argv) {
+    Options options;
+    std::string error;
+    if (!parseOptions(argc - 1, argv + 1, options, error)) {
+        std::fprintf(stderr, "evaporator: %s\n%s", error.c_str(), usageText().c_str());
+        return ExitStatus::badInput;
+    }
+    switch (options.mode) {
+        case Options::Mode::help:
+            return writeOut(usageText()) ? ExitStatus::ok : ExitStatus::notWritten;
+        case Options::Mode::version:
+            return writeOut("evaporator " EVAP_VERSION "\n") ? ExitStatus::ok
+                                                             : ExitStatus::notWritten;
+        case Options::Mode::writeTemplate:
+            return writeOut(plantTemplate(options.autoValues)) ? ExitStatus::ok
+                                                               : ExitStatus::notWritten;
+        case Options::Mode::steam: {
+            std::string table;
+            if (!steamTable(options.steamPoints, table, error)) {
+                std::fprintf(stderr, "evaporator: %s\n", error.c_str());
+                return ExitStatus::badInput;
+            }
+            return writeOut(table) ? ExitStatus::ok : ExitStatus::notWritten;
+        }
+        case Options::Mode::batch:
+            break;
+    }
+    return runBatch(options, stdout, stderr);
+}
+
+}  // namespace
+
+int runCommandLine(int argc, const char* const* argv) {
+    // A write to a closed pipe fails like any other.
+    std::signal(SIGPIPE, SIG_IGN);
+    const int status = run(argc, argv);
+    // A message that did not go out is an output not written.
+    return std::fflush(stderr) == 0 && !std::ferror(stderr) ? status : ExitStatus::notWritten;
+}

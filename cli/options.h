@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "design/design_run.h"
+
+// What the command line asks for. No arguments at all is the interactive
+// program, which main starts itself.
+struct Options {
+    enum class Mode { help, version, writeTemplate, batch, steam };
+    Mode mode = Mode::help;
+    bool autoValues = false;  // --template=auto
+    std::string inputFile;    // --batch
+    std::string reportFile;   // --report; "-" is standard output
+    bool utf8Report = false;  // --utf8
+    enum class Results { text, json };
+    Results results = Results::text;  // --results text|json
+    std::vector<std::string> sweeps;  // --sweep, each KEY=... as given, in order
+    int jobs = 0;                     // --jobs; 0: one per core
+    std::string plotFile;             // --plot; empty: none
+    std::string steamPoints;          // --steam: t=..., p=... or a range
+    // --iterate, --tolerance (given in percent), --max-passes
+    DesignOptions design;
+    std::string plantFile;  // --write-plant; "-" is standard output, empty: not written
+};
+
+// The most --jobs may ask for.
+inline constexpr int kMaxJobs = 1024;
+
+// Parses the arguments after the program name. On failure returns false and
+// sets error to a one-line reason (UTF-8).
+bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error);
+
+// The usage text, UTF-8, ending in a line feed.
+std::string usageText();

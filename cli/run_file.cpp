@@ -1,0 +1,132 @@
+#include "cli/run_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "cli/options.h"
+#include "cli/run_sweep.h"
+#include "core/cp866.h"
+#include "core/echoed_text.h"
+#include "core/numeric_field.h"
+#include "design/automatic_fields.h"
+#include "design/design_run.h"
+#include "design/design_warnings.h"
+#include "design/iterate_design.h"
+#include "outputs/design_json.h"
+#include "outputs/design_text.h"
+#include "outputs/output_file.h"
+#include "outputs/plots.h"
+#include "outputs/stage_results_text.h"
+#include "plant/write_plant.h"
+#include "report/report_writer.h"
+
+namespace {
+
+// Writes text to the stream; false if it failed now or before.
+bool print(std::FILE* to, std::string_view utf8) {
+    return std::fwrite(utf8.data(), 1, utf8.size(), to) == utf8.size() && !std::ferror(to);
+}
+
+// Sends what the stream holds; false if anything written to it failed.
+bool flushed(std::FILE* to) { return std::fflush(to) == 0 && !std::ferror(to); }
+
+// Reads the file and checks it for the run the options ask for.
+bool readPlant(const Options& options, PlantFile& plant, std::string& error) {
+    if (!readPlantFile(options.inputFile, plant, error) ||
+        !checkAutomaticFields(plant, options.design.iterate, error))
+        return false;
+    if (const int missing = missingPassStage(plant); options.design.iterate && missing != 0) {
+        error = plant.name + ": --iterate: " + cp866::toUtf8("нет таблицы"_cp) + " [stage" +
+                std::to_string(missing) + "]";
+        return false;
+    }
+    return true;
+}
+
+// "Расчет N: " and the refusal, after the place of the refused text and,
+// for a pass after the first, "Проход N: " (UTF-8).
+std::string refusalText(const Iteration& it) {
+    std::string out;
+    if (!it.passes.empty())
+        out = cp866::toUtf8("Проход "_cp) + std::to_string(it.passes.size() + 1) + ": ";
+    out += cp866::toUtf8("Расчет "_cp) + std::to_string(it.run.refusedStage) + ": ";
+    if (it.run.refusedField >= 0)
+        out += fieldPlace(it.plant, it.run.refusedStage, it.run.refusedField) + ": ";
+    return out + cp866::toUtf8(it.run.message) + '\n';
+}
+
+// What standard output shows (code page 866): with the iteration, the table
+// of the passes; then, for a run that went through, the results of its last
+// pass and the summary. A refused first pass shows the results of the
+// stages that ran.
+std::string resultsOf(const Iteration& it, bool iterate) {
+    std::string out;
+    if (iterate && !it.passes.empty()) out = passTableText(it.passes) + '\n';
+    if (it.end == IterationEnd::converged || (it.end == IterationEnd::refused && it.passes.empty()))
+        out += chainResultsText(it.run, it.plant);
+    if (it.end == IterationEnd::converged && !it.passes.empty())
+        out += '\n' + summaryText(it.passes.back().summary);
+    return out;
+}
+
+bool writeFile(const std::string& path, const std::string& bytes, const char* what, std::FILE* out,
+               std::FILE* err) {
+    std::string reason;
+    if (writeReportFile(path, bytes, out, reason)) return true;
+    print(err, cp866::toUtf8(what) + echoedText(path) + ": " + reason + '\n');
+    return false;
+}
+
+}  // namespace
+
+int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
+    PlantFile plant;
+    std::string error;
+    if (!readPlant(options, plant, error)) {
+        print(err, error + '\n');
+        return ExitStatus::badInput;
+    }
+    if (!options.plotFile.empty() && !givesEveryStage(plant)) {
+        print(err,
+              cp866::toUtf8("--plot: в файле нужны все расчеты, [stage1] .. [stage7]"_cp) + '\n');
+        return ExitStatus::badInput;
+    }
+    if (!options.sweeps.empty()) return runSweep(options, plant, out, err);
+    const DesignRun run = runDesign(plant, options.design);
+    const Iteration& it = run.iteration;
+    // Standard output holds the document, or a report or a plant file sent
+    // there, and nothing else. The results are shown before an earlier
+    // report is replaced.
+    const bool json = options.results == Options::Results::json;
+    if ((json || (options.reportFile != "-" && options.plantFile != "-")) &&
+        !(print(out, json ? designJson(options.inputFile, plant, run, options.design.iterate) + '\n'
+                          : cp866::toUtf8(resultsOf(it, options.design.iterate))) &&
+          flushed(out))) {
+        const int why = errno != 0 ? errno : EIO;
+        print(err, std::string("evaporator: standard output: ") + std::strerror(why) + '\n');
+        return ExitStatus::notWritten;
+    }
+    for (const std::string& w : run.warnings) print(err, cp866::toUtf8(w) + '\n');
+    int status = ExitStatus::ok;
+    if (it.end == IterationEnd::refused) {
+        print(err, refusalText(it));
+        status = ExitStatus::refused;
+    } else if (it.end != IterationEnd::converged) {
+        print(err, cp866::toUtf8(notConvergedText(it, options.design.tolerance)));
+        status = ExitStatus::notConverged;
+    }
+    // The plant file as run is kept whatever the run ended in.
+    const bool plantWritten =
+        options.plantFile.empty() || writeFile(options.plantFile, plantText(it.plant),
+                                               "Исходные данные не записаны в "_cp, out, err);
+    if (status != ExitStatus::ok) return status;
+    std::string bytes = reportText(it.chain);
+    if (options.utf8Report) bytes = cp866::toUtf8(bytes);
+    if (!writeFile(options.reportFile, bytes, "Отчет не записан в "_cp, out, err) || !plantWritten)
+        return ExitStatus::notWritten;
+    if (!options.plotFile.empty() && !writePlotFile(options.plotFile, designPlot(run), err))
+        return ExitStatus::notWritten;
+    return ExitStatus::ok;
+}

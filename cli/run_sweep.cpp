@@ -1,0 +1,128 @@
+#include "cli/run_sweep.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cli/exit_status.h"
+#include "cli/options.h"
+#include "cli/progress_bar.h"
+#include "core/cp866.h"
+#include "core/number_text.h"
+#include "design/design_run.h"
+#include "outputs/csv.h"
+#include "outputs/design_json.h"
+#include "outputs/plots.h"
+#include "sweep/ordered_points.h"
+#include "sweep/sweep_grid.h"
+
+namespace {
+
+const char* const kSummaryColumns[] = {"evaporatedWater", "heatingSteamFlow", "steamEconomy",
+                                       "surface[1]",      "surface[2]",       "surface[3]",
+                                       "surfaceSpread",   "tubeCount"};
+
+std::vector<std::string> header(const SweepGrid& grid) {
+    std::vector<std::string> row;
+    for (const SweepAxis& a : grid.axes) row.push_back(a.key);
+    for (const char* name : {"status", "stage", "message"}) row.emplace_back(name);
+    for (const char* name : kSummaryColumns) row.emplace_back(name);
+    return row;
+}
+
+// A message as one line: its lines joined by a blank, each without the
+// blanks it starts with.
+std::string oneLine(const std::string& cp866Message) {
+    std::string line;
+    bool lineStart = true;
+    for (const char c : cp866Message) {
+        if (c == '\n') {
+            lineStart = true;
+            continue;
+        }
+        if (lineStart && c == ' ') continue;
+        if (lineStart && !line.empty()) line += ' ';
+        lineStart = false;
+        line += c;
+    }
+    return cp866::toUtf8(line);
+}
+
+void appendRow(std::string& out, const SweepGrid& grid, std::size_t point, const DesignRun& run,
+               std::vector<std::string>& row) {
+    row.clear();
+    for (std::size_t a = 0; a < grid.axes.size(); ++a)
+        row.push_back(grid.axes[a].texts[grid.valueIndex(point, a)]);
+    row.emplace_back(statusName(run.status));
+    row.push_back(run.stage ? std::to_string(run.stage) : std::string());
+    row.push_back(oneLine(run.message));
+    if (const auto& s = run.summary) {
+        for (const double v :
+             {s->evaporatedWater, s->heatingSteamFlow, s->steamEconomy, s->surface[0],
+              s->surface[1], s->surface[2], s->surfaceSpread, s->tubeCount})
+            row.push_back(shortestText(v));
+    } else {
+        row.resize(row.size() + std::size(kSummaryColumns));
+    }
+    appendCsvRecord(out, row);
+}
+
+int defaultJobs() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+
+}  // namespace
+
+int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std::FILE* err) {
+    SweepGrid grid;
+    std::string error;
+    if (!makeSweepGrid(options.sweeps, plant, grid, error)) {
+        std::fprintf(err, "%s\n", error.c_str());
+        return ExitStatus::badInput;
+    }
+    const bool json = options.results == Options::Results::json;
+    const int jobs = static_cast<int>(std::min<std::size_t>(
+        static_cast<std::size_t>(options.jobs ? options.jobs : defaultJobs()), grid.pointCount));
+    std::vector<PlantFile> plants(static_cast<std::size_t>(jobs), plant);
+    std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(jobs));
+    std::vector<SweepPlotPoint> plotted(options.plotFile.empty() ? 0 : grid.pointCount);
+
+    const auto compute = [&](std::size_t point, int worker, std::string& text) {
+        PlantFile& p = plants[static_cast<std::size_t>(worker)];
+        grid.apply(point, p);
+        const DesignRun run = runDesign(p, options.design);
+        if (json)
+            text += sweepPointJson(options.inputFile, p, run, grid, point, options.design.iterate) +
+                    '\n';
+        else
+            appendRow(text, grid, point, run, rows[static_cast<std::size_t>(worker)]);
+        if (!plotted.empty()) plotted[point] = plotPoint(run);
+    };
+    ProgressBar progress(err, grid.pointCount);
+    const auto write = [&](const std::string& text) {
+        return std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    };
+    bool written = true;
+    if (!json) {
+        std::string head;
+        appendCsvRecord(head, header(grid));
+        written = write(head);
+    }
+    written = written && runPointsInOrder(grid.pointCount, jobs, compute,
+                                          [&](const std::string& text, std::size_t done) {
+                                              if (!write(text)) return false;
+                                              progress.update(done);
+                                              return true;
+                                          });
+    progress.clear();
+    if (!written || std::fflush(out) != 0) {
+        std::fprintf(err, "%s: %s\n", cp866::toUtf8("Стандартный вывод"_cp).c_str(),
+                     std::strerror(errno));
+        return ExitStatus::notWritten;
+    }
+    if (!options.plotFile.empty() &&
+        !writePlotFile(options.plotFile, sweepPlot(grid, plotted), err))
+        return ExitStatus::notWritten;
+    return ExitStatus::ok;
+}

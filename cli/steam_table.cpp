@@ -1,0 +1,121 @@
+#include "cli/steam_table.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "core/cp866.h"
+#include "steam/saturation.h"
+
+namespace {
+
+std::string utf8(const char* cp866Text) { return cp866::toUtf8(cp866Text); }
+
+// The whole text as a finite number, or nothing.
+std::optional<double> number(std::string_view text) {
+    double v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return {};
+    return v;
+}
+
+std::string shortest(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", v);
+    return text;
+}
+
+// Fixed notation with six significant digits or more (all of the integer
+// part), so that the trailing zeros of a figure show too.
+std::string sixDigits(double v) {
+    const int e = v == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(v))));
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f", e < 5 ? 5 - e : 0, v);
+    return text;
+}
+
+struct Row {
+    double t, p, liquidDensity, vaporDensity, liquidEnthalpy, vaporEnthalpy, heat;
+};
+
+std::optional<Row> rowAt(double t) {
+    const auto p = steam::saturationPressure(t);
+    const auto rho1 = steam::liquidDensity(t), rho2 = steam::vaporDensity(t);
+    const auto h1 = steam::liquidEnthalpy(t), h2 = steam::vaporEnthalpy(t);
+    const auto r = steam::vaporizationHeat(t);
+    if (!p || !rho1 || !rho2 || !h1 || !h2 || !r) return {};
+    return Row{t, *p, *rho1, *rho2, *h1, *h2, *r};
+}
+
+// Right-aligns cells of UTF-8 text in columns of this width.
+constexpr std::size_t kColumn = 13;
+void cell(std::string& line, const std::string& text) {
+    std::size_t shown = 0;
+    for (const char c : text) shown += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    if (shown < kColumn) line.append(kColumn - shown, ' ');
+    line += text;
+}
+
+}  // namespace
+
+bool steamTable(std::string_view argument, std::string& table, std::string& error) {
+    const auto fail = [&](const char* cp866Reason) {
+        error = "--steam " + std::string(argument) + ": " + utf8(cp866Reason);
+        return false;
+    };
+    const bool byPressure = argument.starts_with("p=");
+    if (!byPressure && !argument.starts_with("t=")) return fail("ожидается t=... или p=..."_cp);
+    std::vector<std::string_view> parts;
+    for (std::string_view rest = argument.substr(2);;) {
+        const auto colon = rest.find(':');
+        parts.push_back(rest.substr(0, colon));
+        if (colon == std::string_view::npos) break;
+        rest = rest.substr(colon + 1);
+    }
+    if (parts.size() != 1 && parts.size() != 3)
+        return fail("ожидается одно значение или ОТ:ДО:ШАГ"_cp);
+    double values[3] = {0, 0, 1};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const auto v = number(parts[i]);
+        if (!v) return fail("не число"_cp);
+        values[i] = *v;
+    }
+    const double from = values[0], to = parts.size() == 3 ? values[1] : from, step = values[2];
+    const double span = (to - from) / step;
+    if (step == 0 || span < 0) return fail("шаг должен быть не равен нулю и вести от ОТ к ДО"_cp);
+    if (!(span + 1e-6 < kMaxSteamRows)) return fail("больше 10000 строк"_cp);
+    // A point within a millionth of a step of TO still counts.
+    const auto rows = static_cast<int>(std::floor(span + 1e-6)) + 1;
+
+    std::string out;
+    for (const char* heading : {"t, °C", "p, кгс/см2", "ρ', кг/м3", "ρ'', кг/м3", "h', кДж/кг",
+                                "h'', кДж/кг", "r, кДж/кг", "r, Дж/кг"})
+        cell(out, heading);
+    out += '\n';
+    for (int i = 0; i < rows; ++i) {
+        const double x = from + i * step;
+        std::optional<double> t = byPressure ? steam::saturationTemperature(x) : x;
+        const std::optional<Row> row = t ? rowAt(*t) : std::nullopt;
+        if (!row) {
+            char range[96];
+            if (byPressure)
+                std::snprintf(range, sizeof range, "%s %g .. %g %s",
+                              utf8("давление вне"_cp).c_str(), steam::kMinPressure,
+                              steam::kMaxPressure, utf8("кгс/см2"_cp).c_str());
+            else
+                std::snprintf(range, sizeof range, "%s %g .. %g °C",
+                              utf8("температура вне"_cp).c_str(), steam::kMinTemp, steam::kMaxTemp);
+            error = "--steam " + std::string(argument) + ": " + shortest(x) + ": " + range;
+            return false;
+        }
+        for (const double v :
+             {row->t, row->p, row->liquidDensity, row->vaporDensity, row->liquidEnthalpy,
+              row->vaporEnthalpy, row->heat, row->heat * 1000})
+            cell(out, sixDigits(v));
+        out += '\n';
+    }
+    table = std::move(out);
+    return true;
+}

@@ -1,0 +1,37 @@
+#include "core/number_text.h"
+
+#include <cmath>
+#include <cstdio>
+
+std::string numberText(double value) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", value);
+    return buf;
+}
+
+std::string percentText(double fraction) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3g", fraction * 100);
+    return buf;
+}
+
+std::string shortestText(double value) { return std::isnan(value) ? "nan" : roundTripText(value); }
+
+std::string roundTripText(double value) {
+    char text[32];
+    const auto r = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, r.ptr);
+}
+
+std::string shortestText(std::int64_t value) {
+    char text[24];
+    const auto r = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, r.ptr);
+}
+
+bool readFiniteNumber(std::string_view text, double& value) {
+    double read = 0;
+    if (!readWholeNumber(text, read) || !std::isfinite(read)) return false;
+    value = read;
+    return true;
+}

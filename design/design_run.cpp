@@ -1,0 +1,75 @@
+#include "design/design_run.h"
+
+#include <algorithm>
+
+#include "core/checked_pow.h"
+#include "design/design_warnings.h"
+
+const char* statusName(DesignStatus status) {
+    switch (status) {
+        case DesignStatus::ok:
+            return "ok";
+        case DesignStatus::refused:
+            return "refused";
+        case DesignStatus::failed:
+            return "failed";
+        case DesignStatus::notConverged:
+            return "not converged";
+    }
+    return "failed";
+}
+
+bool givesEveryStage(const PlantFile& plant) {
+    return std::all_of(plant.stages.begin(), plant.stages.end(),
+                       [](const auto& stage) { return stage.has_value(); });
+}
+
+Iteration runOnce(const PlantFile& plant) {
+    Iteration it;
+    it.plant = plant;
+    it.run = runChain(it.plant, it.chain);
+    it.end = it.run.ok() ? IterationEnd::converged : IterationEnd::refused;
+    if (it.run.ok() && missingPassStage(plant) == 0) it.passes.push_back(designPass(it.chain));
+    return it;
+}
+
+namespace {
+void addLine(std::vector<std::string>& lines, std::string line) {
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    lines.push_back(std::move(line));
+}
+}  // namespace
+
+DesignRun runDesign(const PlantFile& plant, const DesignOptions& options) {
+    DesignRun run;
+    {
+        KeptMathErrors kept;
+        run.iteration = options.iterate
+                            ? iterateDesign(plant, {options.tolerance, options.maxPasses})
+                            : runOnce(plant);
+        for (std::string& line : kept.take()) addLine(run.warnings, std::move(line));
+    }
+    const Iteration& it = run.iteration;
+    const std::optional<double> firstPassTolerance =
+        options.iterate ? std::nullopt : std::optional<double>(options.tolerance);
+    for (std::string& w : designWarnings(plant, it.passes.empty() ? nullptr : &it.passes.front(),
+                                         firstPassTolerance))
+        addLine(run.warnings, std::move(w));
+    switch (it.end) {
+        case IterationEnd::converged:
+            break;
+        case IterationEnd::refused:
+            run.stage = it.run.refusedStage;
+            run.message = it.run.message;
+            run.status = it.run.inputRefused ? DesignStatus::refused : DesignStatus::failed;
+            break;
+        case IterationEnd::cycle:
+        case IterationEnd::passLimit:
+            run.status = DesignStatus::notConverged;
+            break;
+    }
+    if ((run.status == DesignStatus::ok || run.status == DesignStatus::notConverged) &&
+        !it.passes.empty())
+        run.summary = it.passes.back().summary;
+    return run;
+}

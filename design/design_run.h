@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design/design_summary.h"
+#include "design/iterate_design.h"
+#include "plant/read_plant.h"
+
+// How a design ended.
+enum class DesignStatus { ok, refused, failed, notConverged };
+
+// The status as the sweep's rows and the JSON document name it: "ok",
+// "refused" (a stage refused its input), "failed" (a calculation failed),
+// "not converged" (--iterate: a cycle or --max-passes).
+const char* statusName(DesignStatus status);
+
+// One design as one --batch run computes it: the chain once, or with
+// --iterate its passes.
+struct DesignRun {
+    // The passes, and the last one's file as typed, run and records.
+    Iteration iteration;
+    DesignStatus status = DesignStatus::ok;
+    int stage = 0;        // the stage that refused or failed; 0 otherwise
+    std::string message;  // its message, code page 866, as its box shows it
+    // The math library's lines ("pow: DOMAIN error") in order, then the
+    // design's warnings ("Предупреждение: ..."), code page 866, without
+    // line feeds.
+    std::vector<std::string> warnings;
+    // The last pass's figures, when stages 4 to 7 ran through (also without
+    // convergence).
+    std::optional<DesignSummary> summary;
+
+    const ChainRecords& chain() const { return iteration.chain; }
+};
+
+// The chain run once, as a pass when it ran through stages 4 to 7; a run
+// that went through ends "converged": nothing is left to repeat.
+Iteration runOnce(const PlantFile& plant);
+
+// How a design is run.
+struct DesignOptions {
+    bool iterate = false;  // repeat stages 4 to 7 until the surfaces agree
+    // How far the surfaces may differ, a fraction of their mean: for the
+    // iteration, and without it for the warning of a first approximation
+    // that did not converge.
+    double tolerance = IterateOptions{}.tolerance;
+    int maxPasses = IterateOptions{}.maxPasses;  // with iterate
+};
+
+// Runs the design of the plant file as one --batch run does, on the calling
+// thread (several threads may run designs at once). The math library's
+// lines are kept in warnings instead of written.
+DesignRun runDesign(const PlantFile& plant, const DesignOptions& options);
+
+// Whether the file gives all seven stages, as a plot needs.
+bool givesEveryStage(const PlantFile& plant);

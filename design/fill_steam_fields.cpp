@@ -1,0 +1,44 @@
+#include "design/fill_steam_fields.h"
+
+#include <optional>
+
+#include "core/cp866.h"
+#include "core/number_text.h"
+#include "plant/steam_fields.h"
+#include "steam/saturation.h"
+
+namespace {
+
+std::string outOfRange(const PlantStage& stage, const PlantField& f, const StatePoint& p,
+                       double value) {
+    const bool t = p.quantity == StateQuantity::temperature;
+    const char* unit = t ? " °C"_cp : " кгс/см2"_cp;
+    std::string out(f.key);
+    if (stage.find(f.key, 1)) out += " (корпус "_cp + std::to_string(f.element + 1) + ")";
+    return out + ": " + (t ? "температура "_cp : "давление "_cp) + pointText(p) + " = " +
+           numberText(value) + unit + " вне таблиц воды и пара: "_cp +
+           numberText(t ? steam::kMinTemp : steam::kMinPressure) + " .. " +
+           numberText(t ? steam::kMaxTemp : steam::kMaxPressure) + unit;
+}
+
+}  // namespace
+
+bool fillSteamFields(int n, PlantStage& stage, const ChainRecords& chain, std::string& message) {
+    for (PlantField& f : stage.fields) {
+        const SteamField* s = filledSteamField(n, f);
+        if (!s) continue;
+        const double at = s->point.at(chain, f);
+        const std::optional<double> value = s->of(at);
+        if (!value) {
+            message = outOfRange(stage, f, s->point, at);
+            return false;
+        }
+        f.type(*value * s->scale);
+    }
+    return true;
+}
+
+void clearSteamFields(int n, PlantStage& stage) {
+    for (PlantField& f : stage.fields)
+        if (filledSteamField(n, f)) f.text.clear();
+}

@@ -1,0 +1,109 @@
+#include "design/iterate_design.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+using Stage4Texts = std::vector<std::string>;
+
+// The texts of the iterated fields, in the order of kIteratedKeys.
+Stage4Texts iteratedTexts(const PlantStage& stage) {
+    Stage4Texts texts;
+    for (std::string_view key : kIteratedKeys)
+        for (int k = 0; k < 3; ++k) texts.push_back(stage.find(key, k)->text);
+    return texts;
+}
+
+PlantStage& stage4(PlantFile& plant) {
+    return *plant.stages[static_cast<std::size_t>(kIteratedStage - 1)];
+}
+
+// Types stage 5's loads and stage 6's coefficients into stage 4.
+void typeComputed(PlantStage& stage, const ChainRecords& chain) {
+    for (int k = 0; k < 3; ++k) {
+        stage.find(kIteratedKeys[0], k)->type(chain.stage5Result.heatLoad[k]);
+        stage.find(kIteratedKeys[1], k)->type(chain.stage6Result.heatTransferCoeff[k] / 1000);
+    }
+}
+
+std::array<double, 3> values(const double (&v)[3]) { return {v[0], v[1], v[2]}; }
+
+}  // namespace
+
+bool isIteratedField(int stage, std::string_view key) {
+    return stage == kIteratedStage && std::find(std::begin(kIteratedKeys), std::end(kIteratedKeys),
+                                                key) != std::end(kIteratedKeys);
+}
+
+int missingPassStage(const PlantFile& plant) {
+    for (int n = kIteratedStage; n <= kStageCount; ++n)
+        if (!plant.stages[static_cast<std::size_t>(n - 1)]) return n;
+    return 0;
+}
+
+double meanSurface(const DesignSummary& summary) {
+    const std::array<double, 3>& f = summary.surface;
+    return (f[0] + f[1] + f[2]) / 3;
+}
+
+bool DesignPass::surfacesAgree(double tolerance) const {
+    const double mean = meanSurface(summary);
+    return summary.surfaceSpread <= tolerance && std::abs(reportSurface - mean) <= tolerance * mean;
+}
+
+DesignPass designPass(const ChainRecords& chain) {
+    DesignPass p{};
+    p.heatLoad = values(chain.stage4Input.heatLoad);
+    p.heatTransferCoeff = values(chain.stage4Input.heatTransferCoeff);
+    p.usefulTempDiff = values(chain.stage4Result.usefulTempDiff);
+    p.computedHeatLoad = values(chain.stage5Result.heatLoad);
+    p.computedCoeff = values(chain.stage6Result.heatTransferCoeff);
+    const double* f7 = chain.stage7Result.heatTransferSurface;
+    p.reportSurface = (f7[0] + f7[1] + f7[2]) / 3;
+    p.summary = summarizeDesign(chain);
+    return p;
+}
+
+Iteration iterateDesign(const PlantFile& plant, const IterateOptions& options) {
+    Iteration it;
+    it.plant = plant;
+    for (PlantField& f : stage4(it.plant).fields)
+        if (f.automatic && isIteratedField(kIteratedStage, f.key)) f.type(1);
+    // Stages 1 to 3 do not read stage 4: they run once, and every pass
+    // starts from their records.
+    ChainRecords head{};
+    it.run = runChain(it.plant, head, 1, kIteratedStage - 1);
+    if (!it.run.ok()) {
+        it.chain = head;
+        it.end = IterationEnd::refused;
+        return it;
+    }
+    const std::vector<StageResults> before = std::move(it.run.results);
+    // The last pass's results follow those of stages 1 to 3.
+    const auto finish = [&](IterationEnd end) {
+        it.end = end;
+        it.run.results.insert(it.run.results.begin(), before.begin(), before.end());
+        return std::move(it);
+    };
+    std::vector<Stage4Texts> typed;
+    for (int pass = 1;; ++pass) {
+        it.chain = head;
+        it.run = runChain(it.plant, it.chain, kIteratedStage);
+        if (!it.run.ok()) return finish(IterationEnd::refused);
+        it.passes.push_back(designPass(it.chain));
+        if (it.passes.back().surfacesAgree(options.tolerance))
+            return finish(IterationEnd::converged);
+        if (pass >= options.maxPasses) return finish(IterationEnd::passLimit);
+        typed.push_back(iteratedTexts(stage4(it.plant)));
+        PlantFile next = it.plant;
+        typeComputed(stage4(next), it.chain);
+        const auto repeated = std::find(typed.begin(), typed.end(), iteratedTexts(stage4(next)));
+        if (repeated != typed.end()) {
+            it.repeatedPass = static_cast<int>(repeated - typed.begin()) + 1;
+            return finish(IterationEnd::cycle);
+        }
+        it.plant = std::move(next);
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plant/read_plant.h"
+#include "stages/chain_records.h"
+
+// A stage's results as its results dialog shows them, kept as a copy of its
+// record until they are printed.
+struct StageResults {
+    int stage;
+    const DialogLayout* layout;
+    bool fromFirstResult;      // stage 1 shows its results in its input dialog
+    std::vector<char> record;  // what the dialog's fields transfer
+};
+
+// What a run of the chain ended in.
+struct ChainRun {
+    int refusedStage = 0;  // the stage whose check or calculation refused; 0: every stage given ran
+    int refusedField = -1;  // the index in that stage's fields of the field whose text its check
+                            // refused; -1 for a stage's own check or a failed calculation
+    bool inputRefused = false;  // the stage refused its input; otherwise its calculation failed
+    std::string message;        // the refusal as its box shows it (code page 866)
+    std::vector<StageResults> results;  // of the stages that ran, in order
+
+    bool ok() const { return refusedStage == 0; }
+};
+
+// Runs the stages the file gives from first to last (1 to 7), each as if
+// its texts had been typed into its new input dialog and "Задано" pressed,
+// every stage taking over the records of the stages before it in chain
+// (zeros for a stage not run), until one refuses. Right before a stage runs,
+// its automatic water and steam properties are typed into plant from chain
+// (design/fill_steam_fields.h); a state point out of their range refuses the stage.
+// Those of the stages in the range that do not run are left empty.
+ChainRun runChain(PlantFile& plant, ChainRecords& chain, int first = 1, int last = kStageCount);

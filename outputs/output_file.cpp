@@ -1,0 +1,20 @@
+#include "outputs/output_file.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "report/printer_file.h"
+
+bool writeReportFile(const std::string& path, std::string_view bytes, std::FILE* standardOut,
+                     std::string& reason) {
+    int error = 0;
+    if (path == "-") {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), standardOut) != bytes.size() ||
+            std::fflush(standardOut) != 0)
+            error = errno != 0 ? errno : EIO;
+    } else {
+        error = writePrinterFile(path, bytes);
+    }
+    if (error != 0) reason = std::strerror(error);
+    return error == 0;
+}

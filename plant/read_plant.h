@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/numeric_field.h"
+#include "plant/plant.h"
+#include "stages/stage_list.h"
+
+// An input file: the stages it gives, [stage1] .. [stage7], each with the
+// texts of its input fields in code page 866 exactly as if typed (a field the
+// file does not give is empty) and where each came from; a stage without its
+// table is not run.
+struct PlantFile {
+    std::string name;  // the file's name, for messages
+    std::array<std::optional<PlantStage>, kStageCount> stages;
+};
+
+// Reads and checks a TOML input file. A string value is the text typed into
+// its field; a number is typed as its shortest text that reads back as the
+// same value (an integer as its digits). A per-effect field is an array of
+// three such values. The string "auto" for a numeric key (the whole array of
+// a per-effect one, or single elements of a water or steam property's,
+// batch/steam_fields.h) marks its fields automatic, with empty texts: which
+// driver may fill them is the caller's to check. { pressure = P } (P > 0,
+// kgf/cm2) marks a temperature that takes one automatic too, with its
+// pressure; elsewhere it is refused. On failure returns false and sets error
+// to one line (UTF-8) naming the file, the line and the key.
+bool readPlantFile(const std::string& path, PlantFile& plant, std::string& error);
+
+// Reads a file given as text; name is the file name for the messages.
+bool parsePlantText(std::string_view text, const std::string& name, PlantFile& plant,
+                    std::string& error);

@@ -1,0 +1,254 @@
+#include "sweep/sweep_grid.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "core/cp866.h"
+#include "core/number_text.h"
+#include "plant/plant_template.h"
+#include "plant/steam_fields.h"
+#include "stages/stage_list.h"
+
+namespace {
+
+std::string utf8(const char* cp866Text) { return cp866::toUtf8(cp866Text); }
+
+bool fail(std::string& error, std::string reason) {
+    error = std::move(reason);
+    return false;
+}
+bool fail(std::string& error, const char* reason) { return fail(error, utf8(reason)); }
+
+std::string notANumber(std::string_view text) {
+    return utf8("не число: '"_cp) + std::string(text) + "'";
+}
+
+std::string tooManyPoints() {
+    return utf8("больше "_cp) + std::to_string(kMaxSweepPoints) + utf8(" точек"_cp);
+}
+
+// A typed number holds at most this many characters, as in the plant file.
+constexpr std::size_t kNumberTextLength = 19;
+
+// "stageN.name", "[effect]" and ".pressure" taken apart.
+struct KeyParts {
+    int stage = 0;
+    std::string_view name;
+    int effect = 0;  // from 1; 0 when none is given
+    bool pressure = false;
+};
+
+bool isNameChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+bool readInt(std::string_view& s, int& value) {
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (r.ec != std::errc() || r.ptr == s.data()) return false;
+    s.remove_prefix(static_cast<std::size_t>(r.ptr - s.data()));
+    return true;
+}
+
+bool splitKey(std::string_view key, KeyParts& parts) {
+    if (!key.starts_with("stage")) return false;
+    key.remove_prefix(5);
+    if (!readInt(key, parts.stage) || !key.starts_with('.')) return false;
+    key.remove_prefix(1);
+    const std::size_t n = static_cast<std::size_t>(
+        std::find_if_not(key.begin(), key.end(), isNameChar) - key.begin());
+    if (n == 0) return false;
+    parts.name = key.substr(0, n);
+    key.remove_prefix(n);
+    if (key.starts_with('[')) {
+        key.remove_prefix(1);
+        if (!readInt(key, parts.effect) || !key.starts_with(']')) return false;
+        if (parts.effect == 0) parts.effect = -1;  // given, and out of range
+        key.remove_prefix(1);
+    }
+    if (key == ".pressure") {
+        parts.pressure = true;
+        key = {};
+    }
+    return key.empty();
+}
+
+// The decimals a number is written with: "0.25" 2, "5e-3" 3, "1.5e2" 0.
+int decimalsOf(std::string_view text) {
+    int decimals = 0, exponent = 0;
+    if (const auto e = text.find_first_of("eE"); e != std::string_view::npos) {
+        std::string_view exp = text.substr(e + 1);
+        if (exp.starts_with('+')) exp.remove_prefix(1);
+        std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
+        text = text.substr(0, e);
+    }
+    if (const auto dot = text.find('.'); dot != std::string_view::npos)
+        decimals = static_cast<int>(text.size() - dot - 1);
+    return std::max(0, decimals - exponent);
+}
+
+// value rounded to the given decimals, as a typed number would be.
+double roundedTo(double value, int decimals) {
+    constexpr int kMostDecimals = 60;
+    if (decimals > kMostDecimals) return value;
+    char text[512];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return std::strtod(text, nullptr);
+}
+
+bool readRange(std::string_view range, std::vector<double>& values, std::string& error) {
+    std::string_view part[3];
+    for (int i = 0; i < 3; ++i) {
+        const auto colon = range.find(':');
+        if ((i < 2) == (colon == std::string_view::npos)) return fail(error, "нужно ОТ:ДО:ШАГ"_cp);
+        part[i] = range.substr(0, colon);
+        range = i < 2 ? range.substr(colon + 1) : std::string_view();
+    }
+    double from = 0, to = 0, step = 0;
+    for (const auto& [text, value] : {std::pair{part[0], &from}, {part[1], &to}, {part[2], &step}})
+        if (!readFiniteNumber(text, *value)) return fail(error, notANumber(text));
+    if (step == 0) return fail(error, "шаг равен нулю"_cp);
+    const double steps = (to - from) / step;
+    if (steps < 0) return fail(error, "шаг не того знака: от ОТ до ДО не дойти"_cp);
+    // A range whose last step lands on TO but for rounding keeps TO.
+    const double count = std::floor(steps * (1 + 1e-12) + 1e-9) + 1;
+    if (!(count <= static_cast<double>(kMaxSweepPoints))) return fail(error, tooManyPoints());
+    const int decimals = std::max(decimalsOf(part[0]), decimalsOf(part[2]));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
+        values.push_back(roundedTo(from + static_cast<double>(i) * step, decimals));
+    return true;
+}
+
+bool readList(std::string_view list, std::vector<double>& values, std::string& error) {
+    if (list.empty()) return fail(error, "пустой список значений"_cp);
+    while (true) {
+        const auto comma = list.find(',');
+        const std::string_view text = list.substr(0, comma);
+        double value = 0;
+        if (text.empty()) return fail(error, "пустое значение в списке"_cp);
+        if (!readFiniteNumber(text, value)) return fail(error, notANumber(text));
+        if (values.size() == kMaxSweepPoints) return fail(error, tooManyPoints());
+        values.push_back(value);
+        if (comma == std::string_view::npos) return true;
+        list.remove_prefix(comma + 1);
+    }
+}
+
+// The field the key names among the stage's input fields.
+bool findField(const KeyParts& parts, const PlantFile& plant, SweepAxis& axis, std::string& error) {
+    bool found = false;
+    const DialogItem* item = nullptr;
+    const DialogLayout* layout = nullptr;
+    int count = 0;
+    forEachStage([&]<class Stage>(std::type_identity<Stage>, int n) {
+        if (n != parts.stage) return true;
+        std::size_t index = 0;
+        forEachField(Stage::inputLayout, [&](const LayoutField& f) {
+            if (f.item.key == parts.name && f.item.kind != DialogItem::Kind::resultField) {
+                if (f.element == 0) {
+                    item = &f.item;
+                    axis.field = index;
+                }
+                ++count;
+            }
+            ++index;
+        });
+        found = true;
+        layout = &Stage::inputLayout;
+        return false;
+    });
+    if (!found || !item) return fail(error, "нет такого поля исходных данных"_cp);
+    if (item->kind == DialogItem::Kind::textField)
+        return fail(error, "текстовое поле: перебирать можно только числа"_cp);
+    if (parts.effect < 0 || parts.effect > count) return fail(error, "номер корпуса от 1 до 3"_cp);
+    if (count > 1 && parts.effect == 0)
+        return fail(error, "поле по корпусам: нужен номер корпуса, КЛЮЧ[1] .. КЛЮЧ[3]"_cp);
+    if (count == 1 && parts.effect != 0) return fail(error, "поле не по корпусам"_cp);
+    const int element = parts.effect > 0 ? parts.effect - 1 : 0;
+    axis.field += static_cast<std::size_t>(element);
+    if (parts.pressure) {
+        const SteamField* steam = findSteamField(parts.stage, parts.name);
+        if (!steam || !steam->takesPressure())
+            return fail(error,
+                        utf8(("давление задается только для "_cp + pressureFieldsText()).c_str()));
+        axis.pressure = true;
+    }
+    if (!plant.stages[static_cast<std::size_t>(parts.stage - 1)])
+        return fail(error, "этого расчета нет в файле"_cp);
+    axis.label = fieldDescription(*layout, parts.name, element);
+    return true;
+}
+
+}  // namespace
+
+bool parseSweepAxis(std::string_view argument, const PlantFile& plant, SweepAxis& axis,
+                    std::string& error) {
+    axis = SweepAxis{};
+    const auto eq = argument.find('=');
+    if (eq == std::string_view::npos)
+        return fail(error, "нужно КЛЮЧ=ОТ:ДО:ШАГ или КЛЮЧ=З1,З2,..."_cp);
+    axis.key = argument.substr(0, eq);
+    KeyParts parts;
+    if (!splitKey(axis.key, parts)) return fail(error, "нет такого поля исходных данных"_cp);
+    axis.stage = parts.stage;
+    if (!findField(parts, plant, axis, error)) return false;
+    const std::string_view values = argument.substr(eq + 1);
+    if (!(values.find(':') != std::string_view::npos ? readRange(values, axis.values, error)
+                                                     : readList(values, axis.values, error)))
+        return false;
+    for (const double v : axis.values) {
+        axis.texts.push_back(shortestText(v));
+        if (axis.texts.back().size() > kNumberTextLength)
+            return fail(
+                error, utf8("значение длиннее поля (не более 19 знаков): "_cp) + axis.texts.back());
+    }
+    return true;
+}
+
+bool makeSweepGrid(const std::vector<std::string>& arguments, const PlantFile& plant,
+                   SweepGrid& grid, std::string& error) {
+    grid = SweepGrid{};
+    grid.pointCount = 1;
+    for (const std::string& argument : arguments) {
+        SweepAxis axis;
+        std::string reason;
+        if (parseSweepAxis(argument, plant, axis, reason)) {
+            for (const SweepAxis& a : grid.axes)
+                if (a.stage == axis.stage && a.field == axis.field)
+                    reason = utf8("это поле уже перебирается"_cp);
+        }
+        if (reason.empty() && grid.pointCount * axis.values.size() > kMaxSweepPoints)
+            reason = utf8("в сетке "_cp) + tooManyPoints();
+        if (!reason.empty()) {
+            error = "--sweep '" + argument + "': " + reason;
+            return false;
+        }
+        grid.pointCount *= axis.values.size();
+        grid.axes.push_back(std::move(axis));
+    }
+    return true;
+}
+
+std::size_t SweepGrid::valueIndex(std::size_t point, std::size_t axis) const {
+    std::size_t stride = 1;
+    for (std::size_t a = axes.size(); --a > axis;) stride *= axes[a].values.size();
+    return point / stride % axes[axis].values.size();
+}
+
+void SweepGrid::apply(std::size_t point, PlantFile& plant) const {
+    for (std::size_t a = 0; a < axes.size(); ++a) {
+        const SweepAxis& axis = axes[a];
+        PlantField& field =
+            plant.stages[static_cast<std::size_t>(axis.stage - 1)]->fields[axis.field];
+        if (axis.pressure) {
+            // The front end types the saturation temperature at it.
+            field.automatic = true;
+            field.pressure = axis.values[valueIndex(point, a)];
+        } else {
+            field.text = axis.texts[valueIndex(point, a)];
+        }
+    }
+}

@@ -1,0 +1,50 @@
+#include "outputs/stage_results_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "core/cp866.h"
+#include "core/fp_env.h"
+#include "core/number_text.h"
+#include "steam/saturation.h"
+
+namespace {
+
+PlantFile parsed(const std::string& toml) {
+    PlantFile plant;
+    std::string error;
+    EXPECT_TRUE(parsePlantText(toml, "plant.toml", plant, error)) << error;
+    return plant;
+}
+
+double value(std::optional<double> v) { return v.value_or(-1); }
+
+TEST(FilledFieldsText, FilledValuesAreShownBesideTheirKeysAndTypedOnesAsADash) {
+    PlantFile plant = parsed(
+        "[stage2]\nheatingSteamTemp = { pressure = 6 }\ncondenserVaporTemp = 59.7\n"
+        "hydraulicLoss = [1, 1, 1]\nnormalDepression = [3.4, 5.6, 17]\n"
+        "[stage3]\nvaporizationHeat = ['auto', 2252, 'auto']\n"
+        "secondaryVaporPressure = [2.89, 1.1, 0.21]\nwaterDensity = [930, 952, 973]\n"
+        "solutionDensity = [1090, 1150, 1290]\ntubeLength = 4\n");
+    clearFpFlags();
+    ChainRecords c{};
+    ASSERT_TRUE(runChain(plant, c).ok());
+    EXPECT_EQ(cp866::toUtf8(filledFieldsText(2, *plant.stages[1])),
+              "Расчет 2: свойства воды и пара по IAPWS-IF97\n"
+              "  heatingSteamTemp           158.071  (pressure = 6 кгс/см2)\n");
+    const std::string r1 =
+        numberText(value(steam::vaporizationHeat(c.stage2Result.secondaryVaporTemp[0])));
+    const std::string r3 =
+        numberText(value(steam::vaporizationHeat(c.stage2Result.secondaryVaporTemp[2])));
+    ASSERT_EQ(r1.size(), 7u);
+    ASSERT_EQ(r3.size(), 7u);
+    EXPECT_EQ(cp866::toUtf8(filledFieldsText(3, *plant.stages[2])),
+              "Расчет 3: свойства воды и пара по IAPWS-IF97\n"
+              "  vaporizationHeat           " +
+                  r1 + "         -   " + r3 + "\n");
+    EXPECT_EQ(plant.stages[2]->find("vaporizationHeat", 1)->text, "2252");
+}
+
+}  // namespace
