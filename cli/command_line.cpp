@@ -6,9 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "cli/options.h"
+#include "cli/parse_options.h"
 #include "cli/run_file.h"
 #include "cli/steam_table.h"
+#include "cli/usage.h"
 #include "plant/plant_template.h"
 
 #ifndef EVAP_VERSION

@@ -27,10 +27,3 @@ struct Options {
 
 // The most --jobs may ask for.
 inline constexpr int kMaxJobs = 1024;
-
-// Parses the arguments after the program name. On failure returns false and
-// sets error to a one-line reason (UTF-8).
-bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error);
-
-// The usage text, UTF-8, ending in a line feed.
-std::string usageText();

@@ -45,32 +45,6 @@ bool readPlant(const Options& options, PlantFile& plant, std::string& error) {
     return true;
 }
 
-// "Расчет N: " and the refusal, after the place of the refused text and,
-// for a pass after the first, "Проход N: " (UTF-8).
-std::string refusalText(const Iteration& it) {
-    std::string out;
-    if (!it.passes.empty())
-        out = cp866::toUtf8("Проход "_cp) + std::to_string(it.passes.size() + 1) + ": ";
-    out += cp866::toUtf8("Расчет "_cp) + std::to_string(it.run.refusedStage) + ": ";
-    if (it.run.refusedField >= 0)
-        out += fieldPlace(it.plant, it.run.refusedStage, it.run.refusedField) + ": ";
-    return out + cp866::toUtf8(it.run.message) + '\n';
-}
-
-// What standard output shows (code page 866): with the iteration, the table
-// of the passes; then, for a run that went through, the results of its last
-// pass and the summary. A refused first pass shows the results of the
-// stages that ran.
-std::string resultsOf(const Iteration& it, bool iterate) {
-    std::string out;
-    if (iterate && !it.passes.empty()) out = passTableText(it.passes) + '\n';
-    if (it.end == IterationEnd::converged || (it.end == IterationEnd::refused && it.passes.empty()))
-        out += chainResultsText(it.run, it.plant);
-    if (it.end == IterationEnd::converged && !it.passes.empty())
-        out += '\n' + summaryText(it.passes.back().summary);
-    return out;
-}
-
 bool writeFile(const std::string& path, const std::string& bytes, const char* what, std::FILE* out,
                std::FILE* err) {
     std::string reason;
@@ -102,7 +76,7 @@ int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
     const bool json = options.results == Options::Results::json;
     if ((json || (options.reportFile != "-" && options.plantFile != "-")) &&
         !(print(out, json ? designJson(options.inputFile, plant, run, options.design.iterate) + '\n'
-                          : cp866::toUtf8(resultsOf(it, options.design.iterate))) &&
+                          : cp866::toUtf8(designResultsText(it, options.design.iterate))) &&
           flushed(out))) {
         const int why = errno != 0 ? errno : EIO;
         print(err, std::string("evaporator: standard output: ") + std::strerror(why) + '\n');

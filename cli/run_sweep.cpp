@@ -16,59 +16,11 @@
 #include "outputs/csv.h"
 #include "outputs/design_json.h"
 #include "outputs/plots.h"
+#include "outputs/sweep_csv.h"
 #include "sweep/ordered_points.h"
 #include "sweep/sweep_grid.h"
 
 namespace {
-
-const char* const kSummaryColumns[] = {"evaporatedWater", "heatingSteamFlow", "steamEconomy",
-                                       "surface[1]",      "surface[2]",       "surface[3]",
-                                       "surfaceSpread",   "tubeCount"};
-
-std::vector<std::string> header(const SweepGrid& grid) {
-    std::vector<std::string> row;
-    for (const SweepAxis& a : grid.axes) row.push_back(a.key);
-    for (const char* name : {"status", "stage", "message"}) row.emplace_back(name);
-    for (const char* name : kSummaryColumns) row.emplace_back(name);
-    return row;
-}
-
-// A message as one line: its lines joined by a blank, each without the
-// blanks it starts with.
-std::string oneLine(const std::string& cp866Message) {
-    std::string line;
-    bool lineStart = true;
-    for (const char c : cp866Message) {
-        if (c == '\n') {
-            lineStart = true;
-            continue;
-        }
-        if (lineStart && c == ' ') continue;
-        if (lineStart && !line.empty()) line += ' ';
-        lineStart = false;
-        line += c;
-    }
-    return cp866::toUtf8(line);
-}
-
-void appendRow(std::string& out, const SweepGrid& grid, std::size_t point, const DesignRun& run,
-               std::vector<std::string>& row) {
-    row.clear();
-    for (std::size_t a = 0; a < grid.axes.size(); ++a)
-        row.push_back(grid.axes[a].texts[grid.valueIndex(point, a)]);
-    row.emplace_back(statusName(run.status));
-    row.push_back(run.stage ? std::to_string(run.stage) : std::string());
-    row.push_back(oneLine(run.message));
-    if (const auto& s = run.summary) {
-        for (const double v :
-             {s->evaporatedWater, s->heatingSteamFlow, s->steamEconomy, s->surface[0],
-              s->surface[1], s->surface[2], s->surfaceSpread, s->tubeCount})
-            row.push_back(shortestText(v));
-    } else {
-        row.resize(row.size() + std::size(kSummaryColumns));
-    }
-    appendCsvRecord(out, row);
-}
 
 int defaultJobs() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
@@ -96,7 +48,7 @@ int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std
             text += sweepPointJson(options.inputFile, p, run, grid, point, options.design.iterate) +
                     '\n';
         else
-            appendRow(text, grid, point, run, rows[static_cast<std::size_t>(worker)]);
+            appendSweepCsvRow(text, grid, point, run, rows[static_cast<std::size_t>(worker)]);
         if (!plotted.empty()) plotted[point] = plotPoint(run);
     };
     ProgressBar progress(err, grid.pointCount);
@@ -106,7 +58,7 @@ int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std
     bool written = true;
     if (!json) {
         std::string head;
-        appendCsvRecord(head, header(grid));
+        appendCsvRecord(head, sweepCsvHeader(grid));
         written = write(head);
     }
     written = written && runPointsInOrder(grid.pointCount, jobs, compute,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/cp866.h"
+
 DesignSummary summarizeDesign(const ChainRecords& chain) {
     DesignSummary s{};
     s.evaporatedWater = chain.stage1.evaporatedWater;
@@ -17,3 +19,33 @@ DesignSummary summarizeDesign(const ChainRecords& chain) {
     s.tubeCount = chain.stage7Result.tubeCount;
     return s;
 }
+
+namespace {
+
+template <double DesignSummary::*Member>
+double scalar(const DesignSummary& s, int) {
+    return s.*Member;
+}
+
+double surface(const DesignSummary& s, int effect) {
+    return s.surface[static_cast<std::size_t>(effect)];
+}
+
+constexpr SummaryFigure kFigures[] = {
+    {"evaporatedWater", "выпарено воды"_cp, "кг/ч"_cp, 1, false,
+     scalar<&DesignSummary::evaporatedWater>, 0, nullptr},
+    {"heatingSteamFlow", "расход греющего пара"_cp, "кг/ч"_cp, 1, false,
+     scalar<&DesignSummary::heatingSteamFlow>, 2, "Расход греющего пара D, кг/ч"},
+    {"steamEconomy", "выпарено воды на 1 кг греющего пара"_cp, "кг"_cp, 1, false,
+     scalar<&DesignSummary::steamEconomy>, 3, "Экономия пара W/D, кг/кг"},
+    {"surface", "поверхности корпусов F"_cp, "м2"_cp, 3, false, surface, 1,
+     "Поверхность F (средняя), м\u00B2"},
+    {"surfaceSpread", "их разброс"_cp, "%", 1, true, scalar<&DesignSummary::surfaceSpread>, 0,
+     nullptr},
+    {"tubeCount", "греющих трубок в аппарате"_cp, "", 1, false, scalar<&DesignSummary::tubeCount>,
+     4, "Число греющих трубок"},
+};
+
+}  // namespace
+
+std::span<const SummaryFigure> summaryFigures() { return kFigures; }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <string_view>
 
 #include "stages/chain_records.h"
 
@@ -21,3 +23,22 @@ struct DesignSummary {
 // stage 4's useful temperature differences, so they are the surfaces the
 // design needs whatever stage 4 was given.
 DesignSummary summarizeDesign(const ChainRecords& chain);
+
+// One figure of the summary: how every output names it (the text summary,
+// the JSON document, the CSV columns and the sweep plot) and how it reads a
+// summary.
+struct SummaryFigure {
+    std::string_view key;  // the JSON member; the CSV column ("surface[1]" per effect)
+    const char* label;     // the text summary's, code page 866
+    const char* unit;      // as the text gives it, code page 866; empty for a count
+    int effects;           // 3 for a value per effect, 1 otherwise
+    bool percent;          // the text shows the fraction as a percentage
+    double (*value)(const DesignSummary& summary, int effect);
+    // The sweep plot's panel (from 1, two a row; 0 for none) and its title
+    // (UTF-8): the mean of the effects against the first swept key.
+    int plotPanel;
+    const char* plotTitle;
+};
+
+// Every figure, in the order the outputs give them.
+std::span<const SummaryFigure> summaryFigures();

@@ -132,14 +132,17 @@ Json stages(const PlantFile& plant, const DesignRun& run) {
 
 Json summary(const std::optional<DesignSummary>& s) {
     if (!s) return nullptr;
-    Json surface = Json::array();
-    for (const double f : s->surface) surface.push_back(number(f));
-    return {{"evaporatedWater", number(s->evaporatedWater)},
-            {"heatingSteamFlow", number(s->heatingSteamFlow)},
-            {"steamEconomy", number(s->steamEconomy)},
-            {"surface", std::move(surface)},
-            {"surfaceSpread", number(s->surfaceSpread)},
-            {"tubeCount", number(s->tubeCount)}};
+    Json out = Json::object();
+    for (const SummaryFigure& f : summaryFigures()) {
+        Json& member = out[std::string(f.key)];
+        if (f.effects == 1) {
+            member = number(f.value(*s, 0));
+            continue;
+        }
+        member = Json::array();
+        for (int k = 0; k < f.effects; ++k) member.push_back(number(f.value(*s, k)));
+    }
+    return out;
 }
 
 Json numbers(const std::array<double, 3>& values) {

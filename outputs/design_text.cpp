@@ -4,6 +4,8 @@
 
 #include "core/cp866.h"
 #include "core/number_text.h"
+#include "outputs/stage_results_text.h"
+#include "plant/write_plant.h"
 
 namespace {
 
@@ -50,19 +52,17 @@ std::string passTableText(const std::vector<DesignPass>& passes) {
 }
 
 std::string summaryText(const DesignSummary& s) {
-    const auto line = [](const char* label, const std::string& value) {
-        std::string out = std::string("  ") + label;
-        out.resize(44, ' ');
-        return out + value + '\n';
-    };
-    return "Итог:\n"_cp + line("выпарено воды, кг/ч"_cp, numberText(s.evaporatedWater)) +
-           line("расход греющего пара, кг/ч"_cp, numberText(s.heatingSteamFlow)) +
-           line("выпарено воды на 1 кг греющего пара, кг"_cp, numberText(s.steamEconomy)) +
-           line("поверхности корпусов F, м2"_cp, numberText(s.surface[0]) + "  " +
-                                                     numberText(s.surface[1]) + "  " +
-                                                     numberText(s.surface[2])) +
-           line("их разброс, %"_cp, percentText(s.surfaceSpread)) +
-           line("греющих трубок в аппарате"_cp, numberText(s.tubeCount));
+    std::string out = "Итог:\n"_cp;
+    for (const SummaryFigure& f : summaryFigures()) {
+        std::string line = std::string("  ") + f.label + (*f.unit ? ", " : "") + f.unit;
+        line.resize(44, ' ');
+        for (int k = 0; k < f.effects; ++k) {
+            const double v = f.value(s, k);
+            line += (k ? "  " : "") + (f.percent ? percentText(v) : numberText(v));
+        }
+        out += line + '\n';
+    }
+    return out;
 }
 
 std::string notConvergedText(const Iteration& it, double tolerance) {
@@ -77,4 +77,30 @@ std::string notConvergedText(const Iteration& it, double tolerance) {
            " %, поверхность расчета 7 "_cp + numberText(last.reportSurface) +
            " м2 при средней "_cp + numberText(meanSurface(last.summary)) + " м2, допуск "_cp +
            percentText(tolerance) + " %\n";
+}
+
+// "Расчет N: " and the refusal, after the place of the refused text and,
+// for a pass after the first, "Проход N: " (UTF-8).
+std::string refusalText(const Iteration& it) {
+    std::string out;
+    if (!it.passes.empty())
+        out = cp866::toUtf8("Проход "_cp) + std::to_string(it.passes.size() + 1) + ": ";
+    out += cp866::toUtf8("Расчет "_cp) + std::to_string(it.run.refusedStage) + ": ";
+    if (it.run.refusedField >= 0)
+        out += fieldPlace(it.plant, it.run.refusedStage, it.run.refusedField) + ": ";
+    return out + cp866::toUtf8(it.run.message) + '\n';
+}
+
+// What standard output shows (code page 866): with the iteration, the table
+// of the passes; then, for a run that went through, the results of its last
+// pass and the summary. A refused first pass shows the results of the
+// stages that ran.
+std::string designResultsText(const Iteration& it, bool iterate) {
+    std::string out;
+    if (iterate && !it.passes.empty()) out = passTableText(it.passes) + '\n';
+    if (it.end == IterationEnd::converged || (it.end == IterationEnd::refused && it.passes.empty()))
+        out += chainResultsText(it.run, it.plant);
+    if (it.end == IterationEnd::converged && !it.passes.empty())
+        out += '\n' + summaryText(it.passes.back().summary);
+    return out;
 }

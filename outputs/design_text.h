@@ -22,3 +22,14 @@ std::string summaryText(const DesignSummary& summary);
 // Why the iteration stopped without agreeing (a cycle or the pass limit):
 // one line with the number of passes and the last spread.
 std::string notConvergedText(const Iteration& iteration, double tolerance);
+
+// "Расчет N: " and the refusal of the stage that stopped the last pass,
+// after the place of the refused text and, for a pass after the first,
+// "Проход N: " (UTF-8, ended by a line feed).
+std::string refusalText(const Iteration& iteration);
+
+// What standard output shows of a run: with iterate, the table of the
+// passes; then, for a run that went through, the results of its last pass
+// and the summary. A refused first pass shows the results of the stages
+// that ran.
+std::string designResultsText(const Iteration& iteration, bool iterate);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/options.h"
+#include "cli/parse_options.h"
 #include "cli/run_file.h"
 #include "plant/plant_template.h"
 #include "plant/read_plant.h"

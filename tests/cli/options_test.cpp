@@ -1,9 +1,10 @@
-#include "cli/options.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "cli/parse_options.h"
+#include "cli/usage.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/options.h"
+#include "cli/parse_options.h"
 #include "core/cp866.h"
 #include "core/fp_env.h"
 #include "design/run_chain.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/options.h"
+#include "cli/parse_options.h"
 #include "cli/run_file.h"
 #include "support/temp_dir.h"
 
