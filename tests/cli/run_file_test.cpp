@@ -139,13 +139,16 @@ struct BadFile {
     std::string message;  // what standard error says, UTF-8
 };
 
-TEST_F(BatchFilesTest, EachKindOfBadInputHasItsStatusAndMessageAndWritesNothing) {
+void PrintTo(const BadFile& f, std::ostream* os) { *os << f.name; }
+
+// Each kind of bad input, a test of its own named after it.
+std::vector<BadFile> badFiles() {
     const std::string stage2 =
         "[stage2]\nheatingSteamTemp = 150\ncondenserVaporTemp = 50\n"
         "hydraulicLoss = [1, 1, 1]\n";
     const std::string notGiven = "Не задано или не верно введено значение";
     const std::string concs = "initialConc = 10\nfinalConc = 40\n";
-    const BadFile cases[] = {
+    return {
         {"syntax error", "[stage2]\nheatingSteamTemp = 150 C\ncondenserVaporTemp = 50\n", 2,
          "plant.toml:2:24: "},
         {"number too large for a double", "[stage2]\nheatingSteamTemp = 1e400\n", 2,
@@ -254,19 +257,37 @@ TEST_F(BatchFilesTest, EachKindOfBadInputHasItsStatusAndMessageAndWritesNothing)
          "scaleConductivity = 1\nwallConductivity = 1\n",
          1, "Расчет 6: Значения темературы греющего пара выходит за интервал '95 - 185'"},
     };
-    for (const BadFile& c : cases) {
-        SCOPED_TRACE(c.name);
-        const BatchRun r = runFile(c.toml);
-        EXPECT_EQ(r.status, c.status);
-        EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
-        EXPECT_EQ(r.err.back(), '\n');
-        if (c.status == 2) {
-            EXPECT_EQ(r.out, "") << "nothing computed";
-            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << "one line";
-        }
-        EXPECT_EQ(dir.entries(), "plant.toml ") << "no report";
-    }
 }
+
+// The case's name as a test name: its words run together, each capitalised.
+std::string testName(const testing::TestParamInfo<BadFile>& info) {
+    std::string name;
+    bool upper = true;
+    for (const char c : std::string_view(info.param.name)) {
+        const bool word =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (word) name += upper && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        upper = !word;
+    }
+    return name;
+}
+
+class BadInputTest : public BatchFilesTest, public testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadInputTest, HasItsStatusAndMessageAndWritesNothing) {
+    const BadFile& c = GetParam();
+    const BatchRun r = runFile(c.toml);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
+    EXPECT_EQ(r.err.back(), '\n');
+    if (c.status == 2) {
+        EXPECT_EQ(r.out, "") << "nothing computed";
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << "one line";
+    }
+    EXPECT_EQ(dir.entries(), "plant.toml ") << "no report";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, BadInputTest, testing::ValuesIn(badFiles()), testName);
 
 TEST_F(BatchFilesTest, AFileThatCannotBeReadIsNamedWithTheSystemsReason) {
     const BatchRun r = runArgs({"--batch", "missing.toml"});
@@ -557,25 +578,30 @@ TEST_F(BatchFilesTest, TheWrittenPlantRunsAgainToTheSameReport) {
     EXPECT_EQ(again.status, 0);
     EXPECT_EQ(again.err, "") << "its first approximation has converged";
     EXPECT_EQ(TempDir::read("again.prn"), TempDir::read("iterated.prn"));
+}
 
-    // Texts a number would not give back are written as strings; keys the
-    // file leaves out stay out; a refused run is written as it was typed.
+// The texts as written are the plant file's own round trip (tests/plant);
+// here, that a refused run is written too, with the keys the file gave.
+TEST_F(BatchFilesTest, ARefusedRunIsWrittenAsTyped) {
     const BatchRun refused = runFile(
         "[stage2]\nheatingSteamTemp = '150.0'\ncondenserVaporTemp = 1e3\n"
         "hydraulicLoss = ['1', '-0', 'a\"b']\n",
         {"--write-plant", "typed.toml"});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(TempDir::read("typed.toml"),
-              "# Исходные данные в том виде, в каком они набраны при расчете: evaporator --batch "
-              "ФАЙЛ\n\n[stage2]\nheatingSteamTemp = \"150.0\"\ncondenserVaporTemp = 1000\n"
-              "hydraulicLoss = [1, \"-0\", \"a\\\"b\"]\n");
+    const std::string written = TempDir::read("typed.toml");
+    EXPECT_TRUE(hasLine(written, "heatingSteamTemp = \"150.0\"")) << written;
+    EXPECT_EQ(written.find("normalDepression"), std::string::npos) << "a key left out stays out";
+}
 
+TEST_F(BatchFilesTest, APlantFileThatCannotBeWrittenIsStatus3AndTheReportIsWrittenAllTheSame) {
     const BatchRun unwritable = runFile(plantTemplate(), {"--write-plant", "no/plant.toml"});
     EXPECT_EQ(unwritable.status, 3);
     EXPECT_EQ(unwritable.err,
               "Исходные данные не записаны в no/plant.toml: No such file or directory\n");
     EXPECT_NE(TempDir::read("PRN"), "") << "the report is written all the same";
+}
 
+TEST_F(BatchFilesTest, APlantFileToStandardOutputIsAllThatIsPrinted) {
     const BatchRun toOut = runFile(plantTemplate(), {"--write-plant", "-"});
     EXPECT_EQ(toOut.status, 0);
     EXPECT_EQ(toOut.out.rfind("# Исходные данные", 0), 0u) << "the plant alone";

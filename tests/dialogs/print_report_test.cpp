@@ -110,24 +110,28 @@ TEST_F(PrintReportTest, PrinterThatCannotBeOpenedIsReportedAndPrintingAgainWorks
     EXPECT_EQ(reportLines().size(), 213u);
 }
 
-TEST_F(PrintReportTest, WriteFailureIsReportedNotPassedOffAsPrinted) {
-    fs::create_symlink("/dev/full", "PRN");
-    key(kbAltP);
-    key(kbEnter);
-    key(kbEnter);  // the warning
-    key(kbAltX);
-    app->run();
-    EXPECT_EQ(messages(), (std::vector<std::string>{kPrompt, kNotReady}));
-}
-
-TEST_F(PrintReportTest, PipeWithoutReaderIsNotReadyInsteadOfBlocking) {
-    ASSERT_EQ(mkfifo("PRN", 0600), 0);
-    key(kbAltP);
-    key(kbEnter);
-    key(kbEnter);  // the warning
-    key(kbAltX);
-    app->run();
-    EXPECT_EQ(messages(), (std::vector<std::string>{kPrompt, kNotReady}));
+// A printer that takes no report (a full device, a pipe without a reader
+// that would block) is not ready, not passed off as printed.
+TEST_F(PrintReportTest, APrinterThatCannotBeWrittenIsNotReady) {
+    const struct {
+        const char* name;
+        bool (*make)();
+    } cases[] = {
+        {"a link to a full device", [] { return symlink("/dev/full", "PRN") == 0; }},
+        {"a pipe without a reader", [] { return mkfifo("PRN", 0600) == 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove("PRN");
+        opened.clear();
+        ASSERT_TRUE(c.make());
+        key(kbAltP);
+        key(kbEnter);
+        key(kbEnter);  // the warning
+        key(kbAltX);
+        app->run();
+        EXPECT_EQ(messages(), (std::vector<std::string>{kPrompt, kNotReady}));
+    }
 }
 
 TEST_F(PrintReportTest, PipeWithReaderGetsTheSameBytesAsAFile) {

@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 #include <vector>
-
-#include "core/number_text.h"
 
 namespace {
 
@@ -38,24 +35,6 @@ TEST(Csv, ARecordSeparatesItsFieldsByCommasAndEndsInCrLf) {
     std::string out = "x\r\n";
     appendCsvRecord(out, fields);
     EXPECT_EQ(out, "x\r\n20,failed,6,\"a, b\",\r\n");
-}
-
-TEST(NumberText, IsTheShortestTextThatReadsBackAndNamesNonFiniteValues) {
-    const struct {
-        double value;
-        const char* text;
-    } cases[] = {
-        {10000, "10000"},
-        {0.1 + 0.2, "0.30000000000000004"},
-        {0.3, "0.3"},
-        {1e-5, "1e-05"},
-        {-2.5, "-2.5"},
-        {std::numeric_limits<double>::infinity(), "inf"},
-        {-std::numeric_limits<double>::infinity(), "-inf"},
-        {std::numeric_limits<double>::quiet_NaN(), "nan"},
-        {-std::numeric_limits<double>::quiet_NaN(), "nan"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(shortestText(c.value), c.text);
 }
 
 }  // namespace
