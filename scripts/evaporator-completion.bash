@@ -59,13 +59,10 @@ _evaporator_sweep_keys() {
     done < <(_evaporator_fields "$1" --template)
 }
 
-# COMPREPLY: the words read that begin with $1, each followed by $2. No
-# compgen -W: it would expand the brackets of the per-effect keys as globs.
+# COMPREPLY: the words (blank-separated) that begin with $2, each followed by
+# $1.
 _evaporator_reply() {
-    local word
-    while IFS= read -r word; do
-        [[ $word == "$1"* ]] && COMPREPLY+=("$word$2")
-    done
+    mapfile -t COMPREPLY < <(compgen -S "$1" -W "$3" -- "$2")
 }
 
 _evaporator() {
@@ -95,17 +92,17 @@ _evaporator() {
             return 0
             ;;
         --results)
-            _evaporator_reply "$cur" "" < <(printf '%s\n' json text)
+            _evaporator_reply "" "$cur" "json text"
             return 0
             ;;
         --steam)
             compopt -o nospace 2>/dev/null || true
-            _evaporator_reply "$cur" "" < <(printf '%s\n' t= p=)
+            _evaporator_reply "" "$cur" "t= p="
             return 0
             ;;
         --sweep)
             compopt -o nospace 2>/dev/null || true
-            _evaporator_reply "$cur" = < <(_evaporator_sweep_keys "$program")
+            _evaporator_reply "=" "$cur" "$(_evaporator_sweep_keys "$program")"
             return 0
             ;;
         --tolerance | --max-passes | --jobs)
@@ -113,13 +110,13 @@ _evaporator() {
             ;;
         --template)
             if [[ -n $attached ]]; then
-                _evaporator_reply "$cur" "" < <(printf '%s\n' auto)
+                _evaporator_reply "" "$cur" auto
                 return 0
             fi
             ;;
     esac
     if [[ -z $cur || $cur == -* ]]; then
-        _evaporator_reply "$cur" "" < <(_evaporator_options "$program")
+        _evaporator_reply "" "$cur" "$(_evaporator_options "$program")"
     fi
 }
 
