@@ -50,7 +50,8 @@ Coefficients coefficients(double concPct) {
 // water's, both from the correlation, so that its small offset for pure
 // water (it gives 99.93 deg C) cancels.
 double normalDepression(double concPct, double) {
-    return boilingTemperature(concPct, kAtmosphere) - boilingTemperature(0, kAtmosphere);
+    static const double water = boilingTemperature(0, kAtmosphere);
+    return boilingTemperature(concPct, kAtmosphere) - water;
 }
 
 // M. Laliberte, J. Chem. Eng. Data 54 (2009) 1725, sodium hydroxide.
