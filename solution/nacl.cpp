@@ -29,7 +29,8 @@ constexpr Correlation kDensityCorrelation = {
     true,
     "M. Laliberte, W. E. Cooper, J. Chem. Eng. Data 49 (2004) 1141, with the coefficients of "
     "M. Laliberte, J. Chem. Eng. Data 54 (2009) 1725",
-    "not restated here; within 0.05 % of the CRC Handbook at 20 deg C, 5-25 %",
+    "the paper's deviations were not at hand; within 0.05 % of the CRC Handbook at "
+    "20 deg C, 1-25 %",
 };
 
 constexpr Correlation kViscosityCorrelation = {
@@ -40,13 +41,18 @@ constexpr Correlation kViscosityCorrelation = {
     true,
     "M. Laliberte, J. Chem. Eng. Data 52 (2007) 321, with the coefficients of "
     "M. Laliberte, J. Chem. Eng. Data 54 (2009) 1725",
-    "not restated here; within 1 % of the CRC Handbook at 20 deg C, 5-25 %",
+    "the paper's deviations were not at hand; within 1.5 % of the CRC Handbook at "
+    "20 deg C, 1-25 %",
 };
 
 constexpr Correlation kHeatCapacityCorrelation = {
-    Property::heatCapacity, heatCapacity, {0, 26.11, 1.5, 120},
-    laliberte::kLimit,      true,         "M. Laliberte, J. Chem. Eng. Data 54 (2009) 1725",
-    "not restated here",
+    Property::heatCapacity,
+    heatCapacity,
+    {0, 26.11, 1.5, 120},
+    laliberte::kLimit,
+    true,
+    "M. Laliberte, J. Chem. Eng. Data 54 (2009) 1725",
+    "the paper's deviations were not at hand, nor a table to compare with",
 };
 
 }  // namespace

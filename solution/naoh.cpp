@@ -76,7 +76,8 @@ constexpr Correlation kNormalDepression = {
     false,
     "J. Olsson, A. Jernqvist, G. Aly, Int. J. Thermophys. 18 (1997) 779: vapour pressure "
     "correlation, solved for the boiling point at 101.325 kPa",
-    "not stated in the transcription at hand",
+    "the paper's deviations were not at hand; for pure water it gives 99.93 deg C "
+    "at 101.325 kPa, and no boiling point table was at hand to compare with",
 };
 
 constexpr Correlation kDensityCorrelation = {
@@ -87,7 +88,8 @@ constexpr Correlation kDensityCorrelation = {
     true,
     "M. Laliberte, W. E. Cooper, J. Chem. Eng. Data 49 (2004) 1141, with the coefficients of "
     "M. Laliberte, J. Chem. Eng. Data 54 (2009) 1725",
-    "not restated here; within 0.3 % of the CRC Handbook at 20 deg C, 2-40 %",
+    "the paper's deviations were not at hand; within 0.3 % of the CRC Handbook at "
+    "20 deg C, 2-40 %",
 };
 
 constexpr Correlation kViscosityCorrelation = {
@@ -98,14 +100,18 @@ constexpr Correlation kViscosityCorrelation = {
     true,
     "M. Laliberte, J. Chem. Eng. Data 52 (2007) 321, with the coefficients of "
     "M. Laliberte, J. Chem. Eng. Data 54 (2009) 1725",
-    "not restated here; against the CRC Handbook at 20 deg C 9 % low at 5 %, within 4 % "
-    "at 10-40 %",
+    "the paper's deviations were not at hand; against the CRC Handbook at 20 deg C "
+    "9 % low at 5 %, within 6 % at 10 % and 4 % at 20-40 %",
 };
 
 constexpr Correlation kHeatCapacityCorrelation = {
-    Property::heatCapacity, heatCapacity, {0, 30.35, 4, 120},
-    laliberte::kLimit,      true,         "M. Laliberte, J. Chem. Eng. Data 54 (2009) 1725",
-    "not restated here",
+    Property::heatCapacity,
+    heatCapacity,
+    {0, 30.35, 4, 120},
+    laliberte::kLimit,
+    true,
+    "M. Laliberte, J. Chem. Eng. Data 54 (2009) 1725",
+    "the paper's deviations were not at hand, nor a table to compare with",
 };
 
 }  // namespace

@@ -25,7 +25,8 @@ constexpr Correlation kDensityCorrelation = {
     true,
     "M. Laliberte, W. E. Cooper, J. Chem. Eng. Data 49 (2004) 1141, with the coefficients of "
     "M. Laliberte, J. Chem. Eng. Data 54 (2009) 1725",
-    "not restated here; within 0.02 % of the CRC Handbook at 20 deg C, 10-50 %",
+    "the paper's deviations were not at hand; within 0.05 % of the CRC Handbook at "
+    "20 deg C, 10-50 %",
 };
 
 constexpr Correlation kViscosityCorrelation = {
@@ -36,7 +37,8 @@ constexpr Correlation kViscosityCorrelation = {
     true,
     "M. Laliberte, J. Chem. Eng. Data 52 (2007) 321, with the coefficients of "
     "M. Laliberte, J. Chem. Eng. Data 54 (2009) 1725",
-    "not restated here; within 2.1 % of the CRC Handbook at 20 deg C, 10-50 %",
+    "the paper's deviations were not at hand; within 2.5 % of the CRC Handbook at "
+    "20 deg C, 10-50 %",
 };
 
 }  // namespace
