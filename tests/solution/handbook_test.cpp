@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string_view>
+
+#include "solution/nacl.h"
+#include "solution/naoh.h"
+#include "solution/solute.h"
+#include "solution/sucrose.h"
+
+namespace {
+
+using solution::Property;
+using solution::Validity;
+
+// One published value: the property at a concentration (% by weight) and a
+// temperature (deg C), the relative tolerance, and where the value is from.
+struct Row {
+    double conc;
+    double temp;
+    double expected;
+    double tolerance;
+    const char* source;
+};
+
+void expectTable(const solution::Solute& solute, Property property, const Row* begin,
+                 const Row* end) {
+    for (const Row* row = begin; row != end; ++row) {
+        const solution::Value v = solution::evaluate(solute, property, row->conc, row->temp);
+        SCOPED_TRACE(testing::Message()
+                     << solute.key << " " << solution::propertyKey(property) << " at " << row->conc
+                     << " %, " << row->temp << " deg C (" << row->source << ")");
+        ASSERT_EQ(v.validity, Validity::inRange) << v.reason;
+        EXPECT_LE(std::fabs(v.value / row->expected - 1), row->tolerance)
+            << v.value << " against " << row->expected;
+    }
+}
+
+template <std::size_t N>
+void expectTable(const solution::Solute& solute, Property property, const Row (&rows)[N]) {
+    expectTable(solute, property, rows, rows + N);
+}
+
+// CRC Handbook of Chemistry and Physics, 102nd ed. (2021), "Concentrative
+// properties of aqueous solutions: density, refractive index, freezing point
+// depression, and viscosity", all at 20 deg C; density there in g/cm3,
+// viscosity in mPa s.
+constexpr const char* kCrc = "CRC Handbook, concentrative properties, 20 deg C";
+
+TEST(CausticSoda, DensityAgreesWithTheHandbook) {
+    const Row rows[] = {
+        {2, 20, 1020.7, 0.003, kCrc},  {5, 20, 1053.8, 0.003, kCrc},  {10, 20, 1108.9, 0.003, kCrc},
+        {20, 20, 1219.2, 0.003, kCrc}, {30, 20, 1327.7, 0.003, kCrc}, {40, 20, 1429.9, 0.003, kCrc},
+    };
+    expectTable(solution::kCausticSoda, Property::density, rows);
+}
+
+TEST(CausticSoda, ViscosityAgreesWithTheHandbook) {
+    // The fit runs 9 % below the handbook at 5 % and within 4 % from 20 %.
+    const Row rows[] = {
+        {5, 20, 1.329e-3, 0.10, kCrc},   {10, 20, 1.882e-3, 0.10, kCrc},
+        {20, 20, 4.619e-3, 0.10, kCrc},  {30, 20, 13.517e-3, 0.10, kCrc},
+        {40, 20, 36.312e-3, 0.10, kCrc},
+    };
+    expectTable(solution::kCausticSoda, Property::viscosity, rows);
+}
+
+TEST(CommonSalt, DensityAgreesWithTheHandbook) {
+    const Row rows[] = {
+        {1, 20, 1005.3, 5e-4, kCrc},  {5, 20, 1034.0, 5e-4, kCrc},  {10, 20, 1070.7, 5e-4, kCrc},
+        {15, 20, 1108.5, 5e-4, kCrc}, {20, 20, 1147.8, 5e-4, kCrc}, {25, 20, 1188.7, 5e-4, kCrc},
+    };
+    expectTable(solution::kCommonSalt, Property::density, rows);
+}
+
+TEST(CommonSalt, ViscosityAgreesWithTheHandbook) {
+    const Row rows[] = {
+        {1, 20, 1.020e-3, 0.015, kCrc},  {5, 20, 1.085e-3, 0.015, kCrc},
+        {10, 20, 1.193e-3, 0.015, kCrc}, {15, 20, 1.352e-3, 0.015, kCrc},
+        {20, 20, 1.557e-3, 0.015, kCrc}, {25, 20, 1.902e-3, 0.015, kCrc},
+    };
+    expectTable(solution::kCommonSalt, Property::viscosity, rows);
+}
+
+TEST(Sucrose, DensityAgreesWithTheHandbook) {
+    const Row rows[] = {
+        {10, 20, 1038.1, 5e-4, kCrc}, {20, 20, 1081.0, 5e-4, kCrc}, {30, 20, 1127.0, 5e-4, kCrc},
+        {40, 20, 1176.5, 5e-4, kCrc}, {50, 20, 1229.5, 5e-4, kCrc},
+    };
+    expectTable(solution::kSucrose, Property::density, rows);
+}
+
+TEST(Sucrose, ViscosityAgreesWithTheHandbook) {
+    const Row rows[] = {
+        {10, 20, 1.336e-3, 0.025, kCrc},  {20, 20, 1.945e-3, 0.025, kCrc},
+        {30, 20, 3.187e-3, 0.025, kCrc},  {40, 20, 6.162e-3, 0.025, kCrc},
+        {50, 20, 15.431e-3, 0.025, kCrc},
+    };
+    expectTable(solution::kSucrose, Property::viscosity, rows);
+}
+
+}  // namespace
