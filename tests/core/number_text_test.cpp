@@ -39,9 +39,9 @@ TEST(NumberText, AWholeNumberIsAllOfTheTextAndLeavesTheValueAloneOtherwise) {
         bool whole;
         double value;
     } cases[] = {
-        {"2.5", true, 2.5},  {"-1e3", true, -1000}, {"inf", true, HUGE_VAL},
-        {" 2", false, 7},    {"2 ", false, 7},      {"+2", false, 7},
-        {"2,5", false, 7},   {"", false, 7},        {"1e400", false, 7},
+        {"2.5", true, 2.5}, {"-1e3", true, -1000}, {"inf", true, HUGE_VAL},
+        {" 2", false, 7},   {"2 ", false, 7},      {"+2", false, 7},
+        {"2,5", false, 7},  {"", false, 7},        {"1e400", false, 7},
     };
     for (const auto& c : cases) {
         double v = 7;
