@@ -15,8 +15,9 @@
 #include "design/design_run.h"
 #include "outputs/csv.h"
 #include "outputs/design_json.h"
-#include "outputs/plots.h"
+#include "outputs/output_file.h"
 #include "outputs/sweep_csv.h"
+#include "outputs/sweep_plot.h"
 #include "sweep/ordered_points.h"
 #include "sweep/sweep_grid.h"
 

@@ -1,25 +1,19 @@
 #include "cli/steam_table.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/cp866.h"
+#include "core/number_text.h"
 #include "steam/saturation.h"
+#include "sweep/range.h"
 
 namespace {
 
 std::string utf8(const char* cp866Text) { return cp866::toUtf8(cp866Text); }
-
-// The whole text as a finite number, or nothing.
-std::optional<double> number(std::string_view text) {
-    double v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return {};
-    return v;
-}
 
 std::string shortest(double v) {
     char text[32];
@@ -67,35 +61,35 @@ bool steamTable(std::string_view argument, std::string& table, std::string& erro
     };
     const bool byPressure = argument.starts_with("p=");
     if (!byPressure && !argument.starts_with("t=")) return fail("ожидается t=... или p=..."_cp);
-    std::vector<std::string_view> parts;
-    for (std::string_view rest = argument.substr(2);;) {
-        const auto colon = rest.find(':');
-        parts.push_back(rest.substr(0, colon));
-        if (colon == std::string_view::npos) break;
-        rest = rest.substr(colon + 1);
+    const std::string_view text = argument.substr(2);
+    std::vector<double> points;
+    if (text.find(':') == std::string_view::npos) {
+        double value = 0;
+        if (!readFiniteNumber(text, value)) return fail("не число"_cp);
+        points.push_back(value);
+    } else {
+        std::string_view badPart;
+        switch (readRange(text, kMaxSteamRows, points, badPart)) {
+            case RangeStatus::ok:
+                break;
+            case RangeStatus::notFromToStep:
+                return fail("ожидается одно значение или ОТ:ДО:ШАГ"_cp);
+            case RangeStatus::notANumber:
+                return fail("не число"_cp);
+            case RangeStatus::zeroStep:
+            case RangeStatus::stepAwayFromTo:
+                return fail("шаг должен быть не равен нулю и вести от ОТ к ДО"_cp);
+            case RangeStatus::tooManyValues:
+                return fail("больше 10000 строк"_cp);
+        }
     }
-    if (parts.size() != 1 && parts.size() != 3)
-        return fail("ожидается одно значение или ОТ:ДО:ШАГ"_cp);
-    double values[3] = {0, 0, 1};
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const auto v = number(parts[i]);
-        if (!v) return fail("не число"_cp);
-        values[i] = *v;
-    }
-    const double from = values[0], to = parts.size() == 3 ? values[1] : from, step = values[2];
-    const double span = (to - from) / step;
-    if (step == 0 || span < 0) return fail("шаг должен быть не равен нулю и вести от ОТ к ДО"_cp);
-    if (!(span + 1e-6 < kMaxSteamRows)) return fail("больше 10000 строк"_cp);
-    // A point within a millionth of a step of TO still counts.
-    const auto rows = static_cast<int>(std::floor(span + 1e-6)) + 1;
 
     std::string out;
     for (const char* heading : {"t, °C", "p, кгс/см2", "ρ', кг/м3", "ρ'', кг/м3", "h', кДж/кг",
                                 "h'', кДж/кг", "r, кДж/кг", "r, Дж/кг"})
         cell(out, heading);
     out += '\n';
-    for (int i = 0; i < rows; ++i) {
-        const double x = from + i * step;
+    for (const double x : points) {
         std::optional<double> t = byPressure ? steam::saturationTemperature(x) : x;
         const std::optional<Row> row = t ? rowAt(*t) : std::nullopt;
         if (!row) {

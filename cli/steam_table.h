@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 // The saturation table of --steam: the argument is t=T, p=P (kgf/cm2
-// absolute) or a range t=FROM:TO:STEP or p=FROM:TO:STEP of at most
-// kMaxSteamRows points. Sets table to the header and one row a point, UTF-8,
+// absolute) or a range t=FROM:TO:STEP or p=FROM:TO:STEP (sweep/range.h) of
+// at most kMaxSteamRows points. Sets table to the header and one row a point, UTF-8,
 // every value with at least six significant digits; or returns false with a
 // one-line reason (UTF-8) in error.
-inline constexpr int kMaxSteamRows = 10000;
+inline constexpr std::size_t kMaxSteamRows = 10000;
 bool steamTable(std::string_view argument, std::string& table, std::string& error);

@@ -4,9 +4,15 @@
 #include <string>
 #include <string_view>
 
+// The files the command line writes: a report, a plot or a plant file.
+
 // Writes the bytes of a report to path: "-" is standardOut, any other the
 // file PrinterFile writes (report/printer_file.h), so that an earlier report
 // is never left half-written. On failure returns false and sets reason to
 // the system's reason.
 bool writeReportFile(const std::string& path, std::string_view bytes, std::FILE* standardOut,
                      std::string& reason);
+
+// Writes a plot to path (a temporary file beside it replaces it). On failure
+// writes "График не записан в PATH: reason" to err and returns false.
+bool writePlotFile(const std::string& path, const std::string& svg, std::FILE* err);

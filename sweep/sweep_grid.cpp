@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 #include "core/cp866.h"
@@ -12,6 +9,7 @@
 #include "plant/plant_template.h"
 #include "plant/steam_fields.h"
 #include "stages/stage_list.h"
+#include "sweep/range.h"
 
 namespace {
 
@@ -76,50 +74,23 @@ bool splitKey(std::string_view key, KeyParts& parts) {
     return key.empty();
 }
 
-// The decimals a number is written with: "0.25" 2, "5e-3" 3, "1.5e2" 0.
-int decimalsOf(std::string_view text) {
-    int decimals = 0, exponent = 0;
-    if (const auto e = text.find_first_of("eE"); e != std::string_view::npos) {
-        std::string_view exp = text.substr(e + 1);
-        if (exp.starts_with('+')) exp.remove_prefix(1);
-        std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
-        text = text.substr(0, e);
+bool readValues(std::string_view range, std::vector<double>& values, std::string& error) {
+    std::string_view badPart;
+    switch (readRange(range, kMaxSweepPoints, values, badPart)) {
+        case RangeStatus::ok:
+            return true;
+        case RangeStatus::notFromToStep:
+            return fail(error, "нужно ОТ:ДО:ШАГ"_cp);
+        case RangeStatus::notANumber:
+            return fail(error, notANumber(badPart));
+        case RangeStatus::zeroStep:
+            return fail(error, "шаг равен нулю"_cp);
+        case RangeStatus::stepAwayFromTo:
+            return fail(error, "шаг не того знака: от ОТ до ДО не дойти"_cp);
+        case RangeStatus::tooManyValues:
+            return fail(error, tooManyPoints());
     }
-    if (const auto dot = text.find('.'); dot != std::string_view::npos)
-        decimals = static_cast<int>(text.size() - dot - 1);
-    return std::max(0, decimals - exponent);
-}
-
-// value rounded to the given decimals, as a typed number would be.
-double roundedTo(double value, int decimals) {
-    constexpr int kMostDecimals = 60;
-    if (decimals > kMostDecimals) return value;
-    char text[512];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return std::strtod(text, nullptr);
-}
-
-bool readRange(std::string_view range, std::vector<double>& values, std::string& error) {
-    std::string_view part[3];
-    for (int i = 0; i < 3; ++i) {
-        const auto colon = range.find(':');
-        if ((i < 2) == (colon == std::string_view::npos)) return fail(error, "нужно ОТ:ДО:ШАГ"_cp);
-        part[i] = range.substr(0, colon);
-        range = i < 2 ? range.substr(colon + 1) : std::string_view();
-    }
-    double from = 0, to = 0, step = 0;
-    for (const auto& [text, value] : {std::pair{part[0], &from}, {part[1], &to}, {part[2], &step}})
-        if (!readFiniteNumber(text, *value)) return fail(error, notANumber(text));
-    if (step == 0) return fail(error, "шаг равен нулю"_cp);
-    const double steps = (to - from) / step;
-    if (steps < 0) return fail(error, "шаг не того знака: от ОТ до ДО не дойти"_cp);
-    // A range whose last step lands on TO but for rounding keeps TO.
-    const double count = std::floor(steps * (1 + 1e-12) + 1e-9) + 1;
-    if (!(count <= static_cast<double>(kMaxSweepPoints))) return fail(error, tooManyPoints());
-    const int decimals = std::max(decimalsOf(part[0]), decimalsOf(part[2]));
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
-        values.push_back(roundedTo(from + static_cast<double>(i) * step, decimals));
-    return true;
+    return false;
 }
 
 bool readList(std::string_view list, std::vector<double>& values, std::string& error) {
@@ -196,7 +167,7 @@ bool parseSweepAxis(std::string_view argument, const PlantFile& plant, SweepAxis
     axis.stage = parts.stage;
     if (!findField(parts, plant, axis, error)) return false;
     const std::string_view values = argument.substr(eq + 1);
-    if (!(values.find(':') != std::string_view::npos ? readRange(values, axis.values, error)
+    if (!(values.find(':') != std::string_view::npos ? readValues(values, axis.values, error)
                                                      : readList(values, axis.values, error)))
         return false;
     for (const double v : axis.values) {

@@ -38,10 +38,8 @@ struct SweepGrid {
 // plant file: KEY names a numeric input field of a stage the file gives, as
 // stageN.key, stageN.key[effect] for a per-effect field (effects 1 to 3), or
 // stage2.heatingSteamTemp.pressure / stage2.condenserVaporTemp.pressure. A
-// range runs from FROM by STEP while it does not pass TO (TO itself is in it
-// when a whole number of steps reaches it); each value is rounded to the
-// decimals that FROM and STEP are written with. On failure returns false and
-// sets error to the reason (UTF-8).
+// range gives the values sweep/range.h describes. On failure returns false
+// and sets error to the reason (UTF-8).
 bool parseSweepAxis(std::string_view argument, const PlantFile& plant, SweepAxis& axis,
                     std::string& error);
 

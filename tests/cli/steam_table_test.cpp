@@ -4,9 +4,12 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/number_text.h"
 #include "steam/saturation.h"
+#include "sweep/range.h"
 
 namespace {
 
@@ -57,6 +60,27 @@ TEST(SteamTable, ARangeGivesARowAPointFromTheFirstToTheLastWithinReach) {
     rows = cells(table);
     ASSERT_EQ(rows.size(), 4u) << "0.3, 0.2 and 0.1 despite rounding";
     EXPECT_EQ(rows[3][0], "0.100000");
+}
+
+TEST(SteamTable, ARangeGivesARowAtEachValueTheRangeReaderGives) {
+    for (const char* range : {"t=100:100.29999999:0.1", "t=1:1.9999999999:0.1", "t=0.1:0.7:0.1",
+                              "t=300:250:-12.5", "p=0.1:1:0.15"}) {
+        SCOPED_TRACE(range);
+        std::vector<double> values;
+        std::string_view badPart;
+        ASSERT_EQ(readRange(std::string_view(range).substr(2), kMaxSteamRows, values, badPart),
+                  RangeStatus::ok);
+        std::string table, error;
+        ASSERT_TRUE(steamTable(range, table, error)) << error;
+        std::string expected;
+        for (const double v : values) {
+            std::string point;
+            ASSERT_TRUE(steamTable(std::string(range, 2) + shortestText(v), point, error)) << error;
+            if (expected.empty()) expected = point.substr(0, point.find('\n') + 1);
+            expected += point.substr(point.find('\n') + 1);
+        }
+        EXPECT_EQ(table, expected);
+    }
 }
 
 TEST(SteamTable, BadArgumentsAreRefusedWithTheirReason) {

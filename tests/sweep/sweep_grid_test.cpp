@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "plant/plant_template.h"
+#include "sweep/range.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ TEST(SweepGrid, KeyFormsNameTheirFieldAndRangesGiveTheValuesAsTyped) {
         {"stage1.finalConc=20:41:5", 1, 4, {"20", "25", "30", "35", "40"}},
         {"stage1.finalConc=40:20:-10", 1, 4, {"40", "30", "20"}},
         {"stage1.finalConc=30:30:1", 1, 4, {"30"}},
+        // A TO within a millionth of a step of the last value is that value.
+        {"stage1.finalConc=30:30.29999999:0.1", 1, 4, {"30", "30.1", "30.2", "30.29999999"}},
         {"stage1.finalConc=30.0,25,2.5e1", 1, 4, {"30", "25", "25"}},
         {"stage2.heatingSteamTemp=150", 2, 0, {"150"}},
         {"stage2.normalDepression[1]=1", 2, 5, {"1"}},
@@ -64,6 +68,22 @@ TEST(SweepGrid, KeyFormsNameTheirFieldAndRangesGiveTheValuesAsTyped) {
         std::string error;
         ASSERT_TRUE(parseSweepAxis(l.argument, plant, axis, error)) << error;
         EXPECT_EQ(axis.label, l.label);
+    }
+}
+
+TEST(SweepGrid, ARangeGivesTheValuesTheRangeReaderGives) {
+    const PlantFile plant = templatePlant();
+    for (const char* range : {"30:30.29999999:0.1", "0:0.9999999999:0.1", "0.1:0.7:0.1",
+                              "20:40:0.05", "40:20:-0.3", "5e-4:1e-3:2.5e-4"}) {
+        SCOPED_TRACE(range);
+        std::vector<double> values;
+        std::string_view badPart;
+        ASSERT_EQ(readRange(range, kMaxSweepPoints, values, badPart), RangeStatus::ok);
+        SweepAxis axis;
+        std::string error;
+        ASSERT_TRUE(parseSweepAxis(std::string("stage1.finalConc=") + range, plant, axis, error))
+            << error;
+        EXPECT_EQ(axis.values, values);
     }
 }
 
