@@ -46,6 +46,17 @@ constexpr SummaryFigure kFigures[] = {
      4, "Число греющих трубок"},
 };
 
+// Each panel of the sweep plot shows one figure.
+constexpr bool eachPanelOnce() {
+    for (int panel = 1; panel <= kPlotPanels; ++panel) {
+        int figures = 0;
+        for (const SummaryFigure& f : kFigures) figures += f.plotPanel == panel;
+        if (figures != 1) return false;
+    }
+    return true;
+}
+static_assert(eachPanelOnce());
+
 }  // namespace
 
 std::span<const SummaryFigure> summaryFigures() { return kFigures; }

@@ -40,5 +40,8 @@ struct SummaryFigure {
     const char* plotTitle;
 };
 
+// The panels of the sweep plot, two a row.
+inline constexpr int kPlotPanels = 4;
+
 // Every figure, in the order the outputs give them.
 std::span<const SummaryFigure> summaryFigures();

@@ -16,7 +16,6 @@ namespace {
 
 using chart::Area;
 using chart::at;
-using chart::kSquared;
 using chart::line;
 using chart::Scale;
 using chart::text;
@@ -29,7 +28,7 @@ constexpr std::size_t kMostMarkers = 1000;
 // One figure of the points of a sweep.
 struct Figure {
     std::string title;
-    double SweepPlotPoint::*value;
+    std::size_t panel;
 };
 
 void sweepPanel(SvgWriter& svg, const Area& a, const SweepGrid& grid,
@@ -38,9 +37,9 @@ void sweepPanel(SvgWriter& svg, const Area& a, const SweepGrid& grid,
     const std::size_t groups = grid.pointCount / first.values.size();
     double lo = INFINITY, hi = -INFINITY;
     for (const SweepPlotPoint& p : points)
-        if (p.shown && std::isfinite(p.*figure.value)) {
-            lo = std::min(lo, p.*figure.value);
-            hi = std::max(hi, p.*figure.value);
+        if (p.shown && std::isfinite(p.value[figure.panel])) {
+            lo = std::min(lo, p.value[figure.panel]);
+            hi = std::max(hi, p.value[figure.panel]);
         }
     const auto [xlo, xhi] = std::minmax_element(first.values.begin(), first.values.end());
     const Scale x = chart::niceScale(*xlo, *xhi, a.left, a.right());
@@ -62,7 +61,7 @@ void sweepPanel(SvgWriter& svg, const Area& a, const SweepGrid& grid,
         bool drawing = false;
         for (const std::size_t i : order) {
             const SweepPlotPoint& p = points[i * groups + g];
-            const double v = p.*figure.value;
+            const double v = p.value[figure.panel];
             if (!p.shown || !std::isfinite(v)) {
                 drawing = false;
                 continue;
@@ -75,12 +74,13 @@ void sweepPanel(SvgWriter& svg, const Area& a, const SweepGrid& grid,
             svg.element("path", {{"d", path}, {"fill", "none"}, {"stroke-width", "2"}});
         for (const std::size_t i : order) {
             const SweepPlotPoint& p = points[i * groups + g];
-            if (!markers || !p.shown || !std::isfinite(p.*figure.value)) continue;
-            svg.open(
-                "circle",
-                {at("cx", x.at(first.values[i])), at("cy", y.at(p.*figure.value)), {"r", "3"}});
-            svg.element("title", {},
-                        first.key + " = " + first.texts[i] + ": " + shortestText(p.*figure.value));
+            if (!markers || !p.shown || !std::isfinite(p.value[figure.panel])) continue;
+            svg.open("circle", {at("cx", x.at(first.values[i])),
+                                at("cy", y.at(p.value[figure.panel])),
+                                {"r", "3"}});
+            svg.element(
+                "title", {},
+                first.key + " = " + first.texts[i] + ": " + shortestText(p.value[figure.panel]));
             svg.close();
         }
         svg.close();
@@ -104,10 +104,12 @@ SweepPlotPoint plotPoint(const DesignRun& run) {
     if (!run.summary) return p;
     const DesignSummary& s = *run.summary;
     p.shown = true;
-    p.surface = (s.surface[0] + s.surface[1] + s.surface[2]) / 3;
-    p.steamFlow = s.heatingSteamFlow;
-    p.economy = s.steamEconomy;
-    p.tubeCount = s.tubeCount;
+    for (const SummaryFigure& f : summaryFigures()) {
+        if (f.plotPanel == 0) continue;
+        double sum = 0;
+        for (int k = 0; k < f.effects; ++k) sum += f.value(s, k);
+        p.value[static_cast<std::size_t>(f.plotPanel - 1)] = sum / f.effects;
+    }
     return p;
 }
 
@@ -120,12 +122,13 @@ std::string sweepPlot(const SweepGrid& grid, const std::vector<SweepPlotPoint>& 
     SvgWriter svg(kWidth, height);
     chart::background(svg, kWidth, height);
     svg.open("g", {{"font-family", chart::kFont}});
-    const Figure figures[] = {
-        {utf8("Поверхность F (средняя), м"_cp) + kSquared, &SweepPlotPoint::surface},
-        {utf8("Расход греющего пара D, кг/ч"_cp), &SweepPlotPoint::steamFlow},
-        {utf8("Экономия пара W/D, кг/кг"_cp), &SweepPlotPoint::economy},
-        {utf8("Число греющих трубок"_cp), &SweepPlotPoint::tubeCount}};
-    for (std::size_t i = 0; i < std::size(figures); ++i) {
+    std::vector<Figure> figures(kPlotPanels);
+    for (const SummaryFigure& f : summaryFigures())
+        if (f.plotPanel > 0) {
+            const auto panel = static_cast<std::size_t>(f.plotPanel - 1);
+            figures[panel] = {f.plotTitle, panel};
+        }
+    for (std::size_t i = 0; i < figures.size(); ++i) {
         // Two panels a row.
         const std::size_t row = i / 2, column = i % 2;
         const Area a{100 + static_cast<double>(column) * (kPanelWidth + 110),

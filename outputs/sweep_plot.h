@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -8,17 +9,14 @@
 
 // The plot of a sweep for --plot, a standalone SVG 1.1 document in UTF-8.
 
-// What the plot of a sweep shows of a point.
+// What the plot of a sweep shows of a point: per panel, the figure of the
+// summary plotted there (design/design_summary.h), the mean of its effects.
 struct SweepPlotPoint {
-    bool shown = false;    // the point ran through all seven stages
-    double surface = 0;    // the mean of the effects' surfaces F[k], m2
-    double steamFlow = 0;  // D, kg/h
-    double economy = 0;    // W / D
-    double tubeCount = 0;
+    bool shown = false;  // the point ran through all seven stages
+    std::array<double, kPlotPanels> value{};
 };
 SweepPlotPoint plotPoint(const DesignRun& run);
 
-// The surface, the steam consumption, the steam economy and the tube count
-// against the first key of the grid, one curve for each combination of the
-// values of the other keys; points holds one entry per point of the grid.
+// The panels of the summary's figures against the first key of the grid, one curve for each
+// combination of the values of the other keys; points holds one entry per point of the grid.
 std::string sweepPlot(const SweepGrid& grid, const std::vector<SweepPlotPoint>& points);
