@@ -3,9 +3,12 @@
 // Failures end the program instead of throwing; the calls below cannot
 // fail (no parsing, invalid UTF-8 replaced when written).
 #define JSON_NOEXCEPTION
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <vector>
 
 #include "core/cp866.h"
@@ -47,50 +50,88 @@ Json member(std::vector<Json>& values) {
     return array;
 }
 
-// The members of the layout's fields that take(field) accepts, in record
+// One member of a record: where it begins in the record, its key and its
+// values.
+struct Member {
+    std::size_t offset;
+    const char* key;
+    std::vector<Json> values;
+};
+
+// The members of the layout's fields that take(field) accepts, in transfer
 // order, each with the values that value(field, index in transfer order)
 // gives its fields.
 template <class Take, class Value>
-Json members(const DialogLayout& layout, Take&& take, Value&& value) {
-    Json out = Json::object();
-    std::vector<Json> values;
-    const char* key = nullptr;
+std::vector<Member> fieldMembers(const DialogLayout& layout, Take&& take, Value&& value) {
+    std::vector<Member> out;
     std::size_t index = 0;
-    const auto flush = [&] {
-        if (key) out[key] = member(values);
-        values.clear();
-        key = nullptr;
-    };
     forEachField(layout, [&](const LayoutField& f) {
         const std::size_t i = index++;
         if (!take(f)) return;
-        if (f.element == 0) flush();
-        key = f.item.key;
-        values.push_back(value(f, i));
+        if (f.element == 0 || out.empty()) out.push_back({f.offset, f.item.key, {}});
+        out.back().values.push_back(value(f, i));
     });
-    flush();
     return out;
 }
 
-// A record as its layout's fields give it.
-Json record(const DialogLayout& layout, const void* bytes) {
-    return members(
+// The members as one object, in record order.
+Json object(std::vector<Member>& members) {
+    std::stable_sort(members.begin(), members.end(),
+                     [](const Member& a, const Member& b) { return a.offset < b.offset; });
+    Json out = Json::object();
+    for (Member& m : members) out[m.key] = member(m.values);
+    return out;
+}
+
+double doubleAt(const char* slot) {
+    double v;
+    std::memcpy(&v, slot, sizeof v);
+    return v;
+}
+
+// A member of a record that no field of its layout shows: its key, its
+// offset and its number of doubles.
+struct UnshownMember {
+    const char* key;
+    std::size_t offset;
+    std::size_t count;
+};
+
+// The members of each record that its layout has no field of.
+template <class Record>
+constexpr std::span<const UnshownMember> kUnshown{};
+constexpr UnshownMember kStage2Unshown[] = {
+    {"hydraulicLossSum", offsetof(Stage2Result, hydraulicLossSum), 1}};
+template <>
+constexpr std::span<const UnshownMember> kUnshown<Stage2Result>{kStage2Unshown};
+
+// A record: the members its layout's fields give and those no field shows.
+template <class Record>
+Json record(const DialogLayout& layout, const Record& r) {
+    const char* bytes = static_cast<const char*>(static_cast<const void*>(&r));
+    std::vector<Member> members = fieldMembers(
         layout, [](const LayoutField&) { return true; },
         [&](const LayoutField& f, std::size_t) -> Json {
-            const char* slot = static_cast<const char*>(bytes) + f.offset;
+            const char* slot = bytes + f.offset;
             if (f.item.kind == DialogItem::Kind::textField)
                 return text(std::string_view(slot, strnlen(slot, f.item.dataSize())));
-            double v;
-            std::memcpy(&v, slot, sizeof v);
-            return number(v);
+            return number(doubleAt(slot));
         });
+    for (const UnshownMember& u : kUnshown<Record>) {
+        Member m{u.offset, u.key, {}};
+        for (std::size_t k = 0; k < u.count; ++k)
+            m.values.push_back(number(doubleAt(bytes + u.offset + k * sizeof(double))));
+        members.push_back(std::move(m));
+    }
+    return object(members);
 }
 
 // The texts of a stage's input fields as typed.
 Json texts(const DialogLayout& layout, const FieldTexts& typed) {
-    return members(
+    std::vector<Member> members = fieldMembers(
         layout, [](const LayoutField& f) { return f.item.kind != DialogItem::Kind::resultField; },
         [&](const LayoutField&, std::size_t i) { return text(typed[i]); });
+    return object(members);
 }
 
 Json nullable(const std::string& cp866Text) {
@@ -117,11 +158,11 @@ Json stages(const PlantFile& plant, const DesignRun& run) {
             const auto& own = static_cast<const typename Stage::Own&>(run.chain());
             if constexpr (requires { Stage::resultsLayout; }) {
                 const auto& [input, result] = own;
-                s[prefix + "Input"] = record(Stage::inputLayout, &input);
-                s[prefix + "Result"] = record(Stage::resultsLayout, &result);
+                s[prefix + "Input"] = record(Stage::inputLayout, input);
+                s[prefix + "Result"] = record(Stage::resultsLayout, result);
             } else {
                 const auto& [data] = own;
-                s[prefix + "Data"] = record(Stage::inputLayout, &data);
+                s[prefix + "Data"] = record(Stage::inputLayout, data);
             }
         }
         out["stage" + std::to_string(n)] = std::move(s);

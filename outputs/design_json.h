@@ -13,9 +13,10 @@ inline constexpr const char* kResultsSchema = "evaporator-results/1";
 
 // The JSON document of one design (UTF-8, one line, no line feed): the
 // program, the plant file, every stage's texts as typed, its input and result
-// records as the layouts name their members, its status and message, the
-// warnings, the summary figures and, with iterate, the passes. A number is
-// written so that it reads back as the same double; a non-finite one as
+// records whole (their members named as the layouts name them, with those no
+// field shows, such as stage 2's hydraulicLossSum), its status and message,
+// the warnings, the summary figures and, with iterate, the passes. A number
+// is written so that it reads back as the same double; a non-finite one as
 // "nan", "inf" or "-inf".
 std::string designJson(std::string_view plantFile, const PlantFile& plant, const DesignRun& run,
                        bool iterate);

@@ -1,6 +1,7 @@
 #include "plant/plant_template.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <span>
@@ -15,27 +16,61 @@
 
 namespace {
 
+// The texts of one input key's fields in the example, one per field (up to
+// the three effects; the rest null).
+struct ExampleValue {
+    int stage;
+    std::string_view key;
+    std::array<const char*, 3> texts;
+
+    std::span<const char* const> given() const {
+        return {texts.begin(), std::find(texts.begin(), texts.end(), nullptr)};
+    }
+};
+
 // The example plant: concentrating 10000 kg/h of caustic soda solution from
 // 10 to 30 % with live steam of 6 kgf/cm2 (158.1 deg C) and a condenser at
 // 0.2 kgf/cm2 (59.7 deg C). Steam-table values at the temperatures that the
 // stage before gives; the heat loads and coefficients of stage 4 are those
 // that stages 5 and 6 give back (coefficients in kW/(m2*K), so that stage 7
-// gives square metres). The texts of the typeable fields, in transfer order.
-const char* const kStage1[] = {"\"Иванов И.И.\""_cp, "\"ХТ-31\""_cp, "10000", "10", "30"};
-const char* const kStage2[] = {"158.1", "59.7", "1", "1", "1", "3.4", "5.6", "17"};
-const char* const kStage3[] = {"2170",  "2252",  "2357", "2.89", "1.1",  "0.21", "930.5",
-                               "952.6", "973.2", "1090", "1150", "1290", "4"};
-const char* const kStage4[] = {"132.8", "104.8", "74.9", "1170", "1155",
-                               "1385",  "1.75",  "1.64", "1.17"};
-const char* const kStage5[] = {"2756", "2731", "2696", "667", "579",  "474",
-                               "0",    "0",    "0",    "0",   "2732", "2697",
-                               "2611", "3.75", "3.62", "3.4", "3.85", "1.03"};
-const char* const kStage6[] = {
-    "1.9",  "0.94", "0.135", "2149000", "2219000", "2357000", "0.00035", "0.0005", "0.0035", "0.68",
-    "0.67", "0.63", "0.054", "0.059",   "0.076",   "0.0005",  "0.002",   "2",      "46.5"};
-const char* const kStage7[] = {"0.038"};
-const std::span<const char* const> kExample[] = {kStage1, kStage2, kStage3, kStage4,
-                                                 kStage5, kStage6, kStage7};
+// gives square metres). Per stage, each input key with its fields' texts.
+constexpr ExampleValue kExample[] = {
+    {1, "fullName", {"\"Иванов И.И.\""_cp}},
+    {1, "group", {"\"ХТ-31\""_cp}},
+    {1, "feedRate", {"10000"}},
+    {1, "initialConc", {"10"}},
+    {1, "finalConc", {"30"}},
+    {2, "heatingSteamTemp", {"158.1"}},
+    {2, "condenserVaporTemp", {"59.7"}},
+    {2, "hydraulicLoss", {"1", "1", "1"}},
+    {2, "normalDepression", {"3.4", "5.6", "17"}},
+    {3, "vaporizationHeat", {"2170", "2252", "2357"}},
+    {3, "secondaryVaporPressure", {"2.89", "1.1", "0.21"}},
+    {3, "waterDensity", {"930.5", "952.6", "973.2"}},
+    {3, "solutionDensity", {"1090", "1150", "1290"}},
+    {3, "tubeLength", {"4"}},
+    {4, "waterBoilingTemp", {"132.8", "104.8", "74.9"}},
+    {4, "heatLoad", {"1170", "1155", "1385"}},
+    {4, "heatTransferCoeff", {"1.75", "1.64", "1.17"}},
+    {5, "heatingSteamEnthalpy", {"2756", "2731", "2696"}},
+    {5, "condensateEnthalpy", {"667", "579", "474"}},
+    {5, "feedDissolutionHeat", {"0"}},
+    {5, "dissolutionHeat", {"0", "0", "0"}},
+    {5, "secondaryVaporEnthalpy", {"2732", "2697", "2611"}},
+    {5, "solutionHeatCapacity", {"3.75", "3.62", "3.4"}},
+    {5, "feedHeatCapacity", {"3.85"}},
+    {5, "heatLossFactor", {"1.03"}},
+    {6, "secondaryVaporDensity", {"1.9", "0.94", "0.135"}},
+    {6, "specificVaporizationHeat", {"2149000", "2219000", "2357000"}},
+    {6, "solutionViscosity", {"0.00035", "0.0005", "0.0035"}},
+    {6, "solutionConductivity", {"0.68", "0.67", "0.63"}},
+    {6, "surfaceTension", {"0.054", "0.059", "0.076"}},
+    {6, "scaleThickness", {"0.0005"}},
+    {6, "wallThickness", {"0.002"}},
+    {6, "scaleConductivity", {"2"}},
+    {6, "wallConductivity", {"46.5"}},
+    {7, "tubeOuterDiameter", {"0.038"}},
+};
 // With the water and steam properties "auto": the pressures of stage 2's
 // temperatures, kgf/cm2.
 const std::pair<std::string_view, const char*> kExamplePressures[] = {
@@ -134,6 +169,13 @@ std::vector<KeyGroup> keyGroups(const DialogLayout& layout) {
     return groups;
 }
 
+// The example's texts of stage n's key; none for a key it has no value of.
+std::span<const char* const> exampleTexts(int n, std::string_view key) {
+    for (const ExampleValue& e : kExample)
+        if (e.stage == n && e.key == key) return e.given();
+    return {};
+}
+
 // The value of a water or steam property in the template with "auto", and
 // the comment line that says what it fills.
 std::string automaticValue(const SteamField& s, std::string& comment) {
@@ -150,8 +192,6 @@ std::string automaticValue(const SteamField& s, std::string& comment) {
 void writeStage(std::string& out, const DialogLayout& layout, int n, bool automatic) {
     const std::vector<KeyGroup> groups = keyGroups(layout);
     out += "\n[stage" + std::to_string(n) + "]  # " + utf8(layout.title) + "\n";
-    const auto& values = kExample[static_cast<std::size_t>(n - 1)];
-    std::size_t v = 0;
     for (const KeyGroup& g : groups) {
         std::string labels;
         for (const DialogItem* f : g.fields) {
@@ -164,10 +204,9 @@ void writeStage(std::string& out, const DialogLayout& layout, int n, bool automa
         std::string comment, value;
         if (steam) {
             value = automaticValue(*steam, comment);
-            v += g.fields.size();
         } else {
-            for (std::size_t i = 0; i < g.fields.size(); ++i)
-                value += (i ? ", " : "") + cp866::toUtf8(values[v++]);
+            for (const char* t : exampleTexts(n, g.first->key))
+                value += (value.empty() ? "" : ", ") + cp866::toUtf8(t);
             if (g.fields.size() > 1) value = "[" + value + "]";
         }
         out += "# ";
@@ -194,6 +233,31 @@ std::string fieldDescription(const DialogLayout& layout, std::string_view key, i
             if (c != '~' && !(c == ' ' && !squeezed.empty() && squeezed.back() == ' '))
                 squeezed += c;
         return squeezed;
+    }
+    return {};
+}
+
+std::string exampleMismatch(std::span<const DialogLayout* const> layouts) {
+    const auto where = [](int n, std::string_view key) {
+        return "stage" + std::to_string(n) + "." + std::string(key) + ": ";
+    };
+    for (std::size_t s = 0; s < layouts.size(); ++s) {
+        const int n = static_cast<int>(s) + 1;
+        for (const KeyGroup& g : keyGroups(*layouts[s])) {
+            const std::size_t texts = exampleTexts(n, g.first->key).size();
+            if (texts != g.fields.size())
+                return where(n, g.first->key) + "fields " + std::to_string(g.fields.size()) +
+                       ", example values " + std::to_string(texts);
+        }
+    }
+    for (const ExampleValue& e : kExample) {
+        bool known = false;
+        if (e.stage >= 1 && static_cast<std::size_t>(e.stage) <= layouts.size())
+            for (const KeyGroup& g : keyGroups(*layouts[static_cast<std::size_t>(e.stage - 1)]))
+                known = known || g.first->key == e.key;
+        if (!known) return where(e.stage, e.key) + "an example value of no field";
+        if (exampleTexts(e.stage, e.key).data() != e.texts.data())
+            return where(e.stage, e.key) + "example values given twice";
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,3 +20,10 @@ std::string fieldDescription(const DialogLayout& layout, std::string_view key, i
 // every water and steam property is "auto" and stage 2's temperatures are
 // given by their pressures (batch/steam_fields.h).
 std::string plantTemplate(bool automatic = false);
+
+// What is wrong with the template's example values against the input layouts
+// of stages 1, 2, ... (layouts[0] is stage 1's): the first input key whose
+// fields are not as many as its example values, or an example value of no
+// input field or given twice ("stage2.hydraulicLoss: fields 3, example
+// values 2"). Empty when every input field has its own example value.
+std::string exampleMismatch(std::span<const DialogLayout* const> layouts);

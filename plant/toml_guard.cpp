@@ -24,10 +24,11 @@ bool isTerminator(unsigned char c) {
     return isBlank(c) || c == ']' || c == '}' || c == ',' || c == '#';
 }
 
-// A value that begins with a digit or a sign, which the parser reads ahead
-// before it knows its type: up to a value terminator, and after a date, a
-// blank and a digit also the character that follows, whatever it is, and on
-// to the next terminator. A quote or a '#' inside begins nothing.
+// A value that begins with a digit or a sign, which the parser (the release
+// kModelledTomlVersion names) reads ahead before it knows its type: up to a
+// value terminator, and after a date, a blank and a digit also the character
+// that follows, whatever it is, and on to the next terminator. A quote or a
+// '#' inside begins nothing.
 class ReadAhead {
 public:
     bool active() const { return phase_ != Phase::off; }

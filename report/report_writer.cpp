@@ -11,237 +11,147 @@ namespace {
 // One line of the report: its text and the values written after it, back to
 // back.
 struct ReportLine {
-    const char* text;
-    int valueCount;
-    double values[2];
+    const char* text = nullptr;
+    int valueCount = 0;
+    double values[2] = {};
+};
 
-    ReportLine(const char* t) : text(t), valueCount(0), values{} {}
-    ReportLine(const char* t, double a) : text(t), valueCount(1), values{a, 0.0} {}
-    ReportLine(const char* t, double a, double b) : text(t), valueCount(2), values{a, b} {}
+// What begins the line of effect 1, 2, 3 under a per-effect heading.
+constexpr const char* kEffects[] = {"Корпус 1    "_cp, "Корпус 2    "_cp, "Корпус 3    "_cp};
+
+// The report's lines, appended in print order.
+class ReportLines {
+public:
+    constexpr void add(const char* text) { lines_[n_++] = {text, 0, {}}; }
+    constexpr void add(const char* text, double a) { lines_[n_++] = {text, 1, {a, 0.0}}; }
+    constexpr void add(const char* text, double a, double b) { lines_[n_++] = {text, 2, {a, b}}; }
+    // A per-effect member: its heading, then a line per effect with its value.
+    constexpr void perEffect(const char* heading, const double (&v)[3]) {
+        add(heading);
+        for (int k = 0; k < 3; ++k) add(kEffects[k], v[k]);
+    }
+    // The same with two values per effect.
+    constexpr void perEffect(const char* heading, const double (&v)[3][2]) {
+        add(heading);
+        for (int k = 0; k < 3; ++k) add(kEffects[k], v[k][0], v[k][1]);
+    }
+    constexpr int size() const { return n_; }
+    const ReportLine* begin() const { return lines_.data(); }
+    const ReportLine* end() const { return lines_.data() + n_; }
+
+private:
+    std::array<ReportLine, kReportLineCount> lines_{};
+    int n_ = 0;
 };
 
 // The lines in print order. Some lines of a stage show another stage's own
 // record (stage 6 prints the densities of stage 3 and the heat capacities of
 // stage 5; stage 7 the heat loads of stage 5 and the coefficients of stage 6).
-std::array<ReportLine, kReportLineCount> reportLines(const ChainRecords& r) {
-    return {{
-        {"\nРасчет 1 / Данные."_cp},
-        {"Производительность установки по исходному раствору : "_cp, r.stage1.feedRate},
-        {"Начальная концентрация раствора, % вес. : "_cp, r.stage1.initialConc},
-        {"Конечная концентрация раствора,% вес. : "_cp, r.stage1.finalConc},
+constexpr ReportLines reportLines(const ChainRecords& r) {
+    ReportLines lines;
+    lines.add("\nРасчет 1 / Данные."_cp);
+    lines.add("Производительность установки по исходному раствору : "_cp, r.stage1.feedRate);
+    lines.add("Начальная концентрация раствора, % вес. : "_cp, r.stage1.initialConc);
+    lines.add("Конечная концентрация раствора,% вес. : "_cp, r.stage1.finalConc);
 
-        {"\nРасчет 1 / Результаты. "_cp},
-        {"Количество выпаренной воды в установке : "_cp, r.stage1.evaporatedWater},
-        {"Конечная концентрация раствора в первом корпусе : "_cp, r.stage1.effectConc[0]},
-        {"Конечная концентрация раствора во втором корпусе  : "_cp, r.stage1.effectConc[1]},
-        {"Конечная концентрация раствора в третьем корпусе  : "_cp, r.stage1.effectConc[2]},
+    lines.add("\nРасчет 1 / Результаты. "_cp);
+    lines.add("Количество выпаренной воды в установке : "_cp, r.stage1.evaporatedWater);
+    lines.add("Конечная концентрация раствора в первом корпусе : "_cp, r.stage1.effectConc[0]);
+    lines.add("Конечная концентрация раствора во втором корпусе  : "_cp, r.stage1.effectConc[1]);
+    lines.add("Конечная концентрация раствора в третьем корпусе  : "_cp, r.stage1.effectConc[2]);
 
-        {"\nРасчет 2 / Данные."_cp},
-        {"Температура греющего пара, град. С  : "_cp, r.stage2Input.heatingSteamTemp},
-        {"Температура вторичного пара, град. С  : "_cp, r.stage2Input.condenserVaporTemp},
-        {"Температурная депрессия : "_cp},
-        {"Корпус 1    "_cp, r.stage2Input.normalDepression[0]},
-        {"Корпус 2    "_cp, r.stage2Input.normalDepression[1]},
-        {"Корпус 3    "_cp, r.stage2Input.normalDepression[2]},
+    lines.add("\nРасчет 2 / Данные."_cp);
+    lines.add("Температура греющего пара, град. С  : "_cp, r.stage2Input.heatingSteamTemp);
+    lines.add("Температура вторичного пара, град. С  : "_cp, r.stage2Input.condenserVaporTemp);
+    lines.perEffect("Температурная депрессия : "_cp, r.stage2Input.normalDepression);
 
-        {"\nРасчет 2 / Результаты."_cp},
-        {"Температура греющего пара, град. С : "_cp},
-        {"Корпус 1    "_cp, r.stage2Result.steamTemp[0]},
-        {"Корпус 2    "_cp, r.stage2Result.steamTemp[1]},
-        {"Корпус 3    "_cp, r.stage2Result.steamTemp[2]},
-        {"Температура кипения раствора :"_cp},
-        {"Корпус 1    "_cp, r.stage2Result.boilingTemp[0]},
-        {"Корпус 2    "_cp, r.stage2Result.boilingTemp[1]},
-        {"Корпус 3    "_cp, r.stage2Result.boilingTemp[2]},
-        {"Температура вторичного пара :"_cp},
-        {"Корпус 1    "_cp, r.stage2Result.secondaryVaporTemp[0]},
-        {"Корпус 2    "_cp, r.stage2Result.secondaryVaporTemp[1]},
-        {"Корпус 3    "_cp, r.stage2Result.secondaryVaporTemp[2]},
-        {"Полезная разность температур : "_cp},
-        {"Корпус 1    "_cp, r.stage2Result.usefulTempDiff[0]},
-        {"Корпус 2    "_cp, r.stage2Result.usefulTempDiff[1]},
-        {"Корпус 3    "_cp, r.stage2Result.usefulTempDiff[2]},
+    lines.add("\nРасчет 2 / Результаты."_cp);
+    lines.perEffect("Температура греющего пара, град. С : "_cp, r.stage2Result.steamTemp);
+    lines.perEffect("Температура кипения раствора :"_cp, r.stage2Result.boilingTemp);
+    lines.perEffect("Температура вторичного пара :"_cp, r.stage2Result.secondaryVaporTemp);
+    lines.perEffect("Полезная разность температур : "_cp, r.stage2Result.usefulTempDiff);
 
-        {"\nРасчет 3 / Данные."_cp},
-        {"Теплоты парообразования воды : "_cp},
-        {"Корпус 1    "_cp, r.stage3Input.vaporizationHeat[0]},
-        {"Корпус 2    "_cp, r.stage3Input.vaporizationHeat[1]},
-        {"Корпус 3    "_cp, r.stage3Input.vaporizationHeat[2]},
-        {"Плотность воды :"_cp},
-        {"Корпус 1    "_cp, r.stage3Input.waterDensity[0]},
-        {"Корпус 2    "_cp, r.stage3Input.waterDensity[1]},
-        {"Корпус 3    "_cp, r.stage3Input.waterDensity[2]},
-        {"Плотность раствора : "_cp},
-        {"Корпус 1    "_cp, r.stage3Input.solutionDensity[0]},
-        {"Корпус 2    "_cp, r.stage3Input.solutionDensity[1]},
-        {"Корпус 3    "_cp, r.stage3Input.solutionDensity[2]},
-        {"Давление вторичного пара : "_cp},
-        {"Корпус 1    "_cp, r.stage3Input.secondaryVaporPressure[0]},
-        {"Корпус 2    "_cp, r.stage3Input.secondaryVaporPressure[1]},
-        {"Корпус 3    "_cp, r.stage3Input.secondaryVaporPressure[2]},
+    lines.add("\nРасчет 3 / Данные."_cp);
+    lines.perEffect("Теплоты парообразования воды : "_cp, r.stage3Input.vaporizationHeat);
+    lines.perEffect("Плотность воды :"_cp, r.stage3Input.waterDensity);
+    lines.perEffect("Плотность раствора : "_cp, r.stage3Input.solutionDensity);
+    lines.perEffect("Давление вторичного пара : "_cp, r.stage3Input.secondaryVaporPressure);
 
-        {" \nРасчета 3 / Результаты."_cp},
-        {"Оптимальная высота заполнения трубокраствором, м : "_cp},
-        {"Корпус 1    "_cp, r.stage3Result.optimalFillHeight[0]},
-        {"Корпус 2    "_cp, r.stage3Result.optimalFillHeight[1]},
-        {"Корпус 3    "_cp, r.stage3Result.optimalFillHeight[2]},
-        {"Давление раствора у середины греющих трубок, кг/см2 : "_cp},
-        {"Корпус 1    "_cp, r.stage3Result.midTubePressure[0]},
-        {"Корпус 2    "_cp, r.stage3Result.midTubePressure[1]},
-        {"Корпус 3    "_cp, r.stage3Result.midTubePressure[2]},
-        {"Температурная депрессия по корпусам : "_cp},
-        {"Корпус 1    "_cp, r.stage3Result.tempDepression[0]},
-        {"Корпус 2    "_cp, r.stage3Result.tempDepression[1]},
-        {"Корпус 3    "_cp, r.stage3Result.tempDepression[2]},
-        {"Суммарная температурная депрессия "_cp, r.stage3Result.tempDepressionSum},
+    lines.add(" \nРасчета 3 / Результаты."_cp);
+    lines.perEffect("Оптимальная высота заполнения трубокраствором, м : "_cp,
+                    r.stage3Result.optimalFillHeight);
+    lines.perEffect("Давление раствора у середины греющих трубок, кг/см2 : "_cp,
+                    r.stage3Result.midTubePressure);
+    lines.perEffect("Температурная депрессия по корпусам : "_cp, r.stage3Result.tempDepression);
+    lines.add("Суммарная температурная депрессия "_cp, r.stage3Result.tempDepressionSum);
 
-        {"\nРасчет 4 / Данные. "_cp},
-        {"Температура кипения воды  : "_cp},
-        {"Корпус 1    "_cp, r.stage4Input.waterBoilingTemp[0]},
-        {"Корпус 2    "_cp, r.stage4Input.waterBoilingTemp[1]},
-        {"Корпус 3    "_cp, r.stage4Input.waterBoilingTemp[2]},
-        {"Значение коэффициентов теплопередачи : "_cp},
-        {"Корпус 1    "_cp, r.stage4Input.heatTransferCoeff[0]},
-        {"Корпус 2    "_cp, r.stage4Input.heatTransferCoeff[1]},
-        {"Корпус 3    "_cp, r.stage4Input.heatTransferCoeff[2]},
+    lines.add("\nРасчет 4 / Данные. "_cp);
+    lines.perEffect("Температура кипения воды  : "_cp, r.stage4Input.waterBoilingTemp);
+    lines.perEffect("Значение коэффициентов теплопередачи : "_cp, r.stage4Input.heatTransferCoeff);
 
-        {"\nРасчет 4 / Результаты."_cp},
-        {"Температура греющего пара : "_cp},
-        {"Корпус 1    "_cp, r.stage4Result.steamTemp[0]},
-        {"Корпус 2    "_cp, r.stage4Result.steamTemp[1]},
-        {"Корпус 3    "_cp, r.stage4Result.steamTemp[2]},
-        {"Температура кипения раствора в трубках : "_cp},
-        {"Корпус 1    "_cp, r.stage4Result.tubeBoilingTemp[0]},
-        {"Корпус 2    "_cp, r.stage4Result.tubeBoilingTemp[1]},
-        {"Корпус 3    "_cp, r.stage4Result.tubeBoilingTemp[2]},
-        {"Температура вторичного пара : "_cp},
-        {"Корпус 1    "_cp, r.stage4Result.secondaryVaporTemp[0]},
-        {"Корпус 2    "_cp, r.stage4Result.secondaryVaporTemp[1]},
-        {"Корпус 3    "_cp, r.stage4Result.secondaryVaporTemp[2]},
-        {"Температура кипения раствора на верхнем уровне : "_cp},
-        {"Корпус 1    "_cp, r.stage4Result.surfaceBoilingTemp[0]},
-        {"Корпус 2    "_cp, r.stage4Result.surfaceBoilingTemp[1]},
-        {"Корпус 3    "_cp, r.stage4Result.surfaceBoilingTemp[2]},
-        {" Гидростатическая депрессия : "_cp},
-        {"Корпус 1    "_cp, r.stage4Result.hydrostaticDepression[0]},
-        {"Корпус 2    "_cp, r.stage4Result.hydrostaticDepression[1]},
-        {"Корпус 3    "_cp, r.stage4Result.hydrostaticDepression[2]},
-        {"Полезная разность температур : "_cp},
-        {"Корпус 1    "_cp, r.stage4Result.usefulTempDiff[0]},
-        {"Корпус 2    "_cp, r.stage4Result.usefulTempDiff[1]},
-        {"Корпус 3    "_cp, r.stage4Result.usefulTempDiff[2]},
-        {"Суммарная полезная разность температур : "_cp, r.stage4Result.usefulTempDiffSum},
+    lines.add("\nРасчет 4 / Результаты."_cp);
+    lines.perEffect("Температура греющего пара : "_cp, r.stage4Result.steamTemp);
+    lines.perEffect("Температура кипения раствора в трубках : "_cp, r.stage4Result.tubeBoilingTemp);
+    lines.perEffect("Температура вторичного пара : "_cp, r.stage4Result.secondaryVaporTemp);
+    lines.perEffect("Температура кипения раствора на верхнем уровне : "_cp,
+                    r.stage4Result.surfaceBoilingTemp);
+    lines.perEffect(" Гидростатическая депрессия : "_cp, r.stage4Result.hydrostaticDepression);
+    lines.perEffect("Полезная разность температур : "_cp, r.stage4Result.usefulTempDiff);
+    lines.add("Суммарная полезная разность температур : "_cp, r.stage4Result.usefulTempDiffSum);
 
-        {"\nРасчет 5 / Данные."_cp},
-        {"Энтальпия греющего пара, кДж/кг:"_cp},
-        {"Корпус 1    "_cp, r.stage5Input.heatingSteamEnthalpy[0]},
-        {"Корпус 2    "_cp, r.stage5Input.heatingSteamEnthalpy[1]},
-        {"Корпус 3    "_cp, r.stage5Input.heatingSteamEnthalpy[2]},
-        {"Энтальпия конденсата греющего пара"_cp},
-        {"Корпус 1    "_cp, r.stage5Input.condensateEnthalpy[0]},
-        {"Корпус 2    "_cp, r.stage5Input.condensateEnthalpy[1]},
-        {"Корпус 3    "_cp, r.stage5Input.condensateEnthalpy[2]},
-        {"Энтальпия вторичного пара, кДж/кг: "_cp},
-        {"Корпус 1    "_cp, r.stage5Input.secondaryVaporEnthalpy[0]},
-        {"Корпус 2    "_cp, r.stage5Input.secondaryVaporEnthalpy[1]},
-        {"Корпус 3    "_cp, r.stage5Input.secondaryVaporEnthalpy[2]},
-        {"Теплоемкость раствора, кДж/кг:"_cp},
-        {"Корпус 1    "_cp, r.stage5Input.solutionHeatCapacity[0]},
-        {"Корпус 2    "_cp, r.stage5Input.solutionHeatCapacity[1]},
-        {"Корпус 3    "_cp, r.stage5Input.solutionHeatCapacity[2]},
-        {"Теплоты растворения, кДж/кг: "_cp},
-        {"Корпус 1    "_cp, r.stage5Input.dissolutionHeat[0]},
-        {"Корпус 2    "_cp, r.stage5Input.dissolutionHeat[1]},
-        {"Корпус 3    "_cp, r.stage5Input.dissolutionHeat[2]},
-        {"Теплоемкость исходного раствора:"_cp, r.stage5Input.feedHeatCapacity},
+    lines.add("\nРасчет 5 / Данные."_cp);
+    lines.perEffect("Энтальпия греющего пара, кДж/кг:"_cp, r.stage5Input.heatingSteamEnthalpy);
+    lines.perEffect("Энтальпия конденсата греющего пара"_cp, r.stage5Input.condensateEnthalpy);
+    lines.perEffect("Энтальпия вторичного пара, кДж/кг: "_cp, r.stage5Input.secondaryVaporEnthalpy);
+    lines.perEffect("Теплоемкость раствора, кДж/кг:"_cp, r.stage5Input.solutionHeatCapacity);
+    lines.perEffect("Теплоты растворения, кДж/кг: "_cp, r.stage5Input.dissolutionHeat);
+    lines.add("Теплоемкость исходного раствора:"_cp, r.stage5Input.feedHeatCapacity);
 
-        {"\nРасчет 5 / Результаты."_cp},
-        {"Расход греющего пара, кг в час: "_cp, r.stage5Result.heatingSteamFlow},
-        {"Количество выпаренной воды , кг в час:"_cp},
-        {"Корпус 1    "_cp, r.stage5Result.effectEvaporation[0]},
-        {"Корпус 2    "_cp, r.stage5Result.effectEvaporation[1]},
-        {"Корпус 3    "_cp, r.stage5Result.effectEvaporation[2]},
-        {"Конечные концентрации раствора, % вес.:"_cp},
-        {"Корпус 1    "_cp, r.stage5Result.effectConc[0]},
-        {"Корпус 2    "_cp, r.stage5Result.effectConc[1]},
-        {"Корпус 3    "_cp, r.stage5Result.effectConc[2]},
-        {"Тепловые нагрузки аппаратов, кВт:"_cp},
-        {"Корпус 1    "_cp, r.stage5Result.heatLoad[0]},
-        {"Корпус 2    "_cp, r.stage5Result.heatLoad[1]},
-        {"Корпус 3    "_cp, r.stage5Result.heatLoad[2]},
+    lines.add("\nРасчет 5 / Результаты."_cp);
+    lines.add("Расход греющего пара, кг в час: "_cp, r.stage5Result.heatingSteamFlow);
+    lines.perEffect("Количество выпаренной воды , кг в час:"_cp, r.stage5Result.effectEvaporation);
+    lines.perEffect("Конечные концентрации раствора, % вес.:"_cp, r.stage5Result.effectConc);
+    lines.perEffect("Тепловые нагрузки аппаратов, кВт:"_cp, r.stage5Result.heatLoad);
 
-        {"\nРасчет 6 / Данные."_cp},
-        {"Коэффициенты теплопроводности стенки и накипи, соотв.:"_cp,
-         r.stage6Input.wallConductivity, r.stage6Input.scaleConductivity},
-        {"Толщина стенки трубки и накипи, соотв.:"_cp, r.stage6Input.wallThickness,
-         r.stage6Input.scaleThickness},
-        {"Теплопроводность раствора, Вт/м*град. :  "_cp},
-        {"Корпус 1    "_cp, r.stage6Input.solutionConductivity[0]},
-        {"Корпус 2    "_cp, r.stage6Input.solutionConductivity[1]},
-        {"Корпус 3    "_cp, r.stage6Input.solutionConductivity[2]},
-        {"Плотность раствора, кг/м2"_cp},
-        {"Корпус 1    "_cp, r.stage3Input.solutionDensity[0]},
-        {"Корпус 2    "_cp, r.stage3Input.solutionDensity[1]},
-        {"Корпус 3    "_cp, r.stage3Input.solutionDensity[2]},
-        {"Поверхностное натяжение, Н/м :"_cp},
-        {"Корпус 1    "_cp, r.stage6Input.surfaceTension[0]},
-        {"Корпус 2    "_cp, r.stage6Input.surfaceTension[1]},
-        {"Корпус 3    "_cp, r.stage6Input.surfaceTension[2]},
-        {"Динамическая вязкость раствора, Н*с/м2 "_cp},
-        {"Корпус 1    "_cp, r.stage6Input.solutionViscosity[0]},
-        {"Корпус 2    "_cp, r.stage6Input.solutionViscosity[1]},
-        {"Корпус 3    "_cp, r.stage6Input.solutionViscosity[2]},
-        {"Теплоемкость раствора, Дж/кг*град. :"_cp},
-        {"Корпус 1    "_cp, r.stage5Input.solutionHeatCapacity[0]},
-        {"Корпус 2    "_cp, r.stage5Input.solutionHeatCapacity[1]},
-        {"Корпус 3    "_cp, r.stage5Input.solutionHeatCapacity[2]},
-        {"Плотность вторичного пара, кг/м3 :"_cp},
-        {"Корпус 1    "_cp, r.stage6Input.secondaryVaporDensity[0]},
-        {"Корпус 2    "_cp, r.stage6Input.secondaryVaporDensity[1]},
-        {"Корпус 3    "_cp, r.stage6Input.secondaryVaporDensity[2]},
-        {"Удельные теплоты парообразования, Дж/кг :"_cp},
-        {"Корпус 1    "_cp, r.stage6Input.specificVaporizationHeat[0]},
-        {"Корпус 2    "_cp, r.stage6Input.specificVaporizationHeat[1]},
-        {"Корпус 3    "_cp, r.stage6Input.specificVaporizationHeat[2]},
+    lines.add("\nРасчет 6 / Данные."_cp);
+    lines.add("Коэффициенты теплопроводности стенки и накипи, соотв.:"_cp,
+              r.stage6Input.wallConductivity, r.stage6Input.scaleConductivity);
+    lines.add("Толщина стенки трубки и накипи, соотв.:"_cp, r.stage6Input.wallThickness,
+              r.stage6Input.scaleThickness);
+    lines.perEffect("Теплопроводность раствора, Вт/м*град. :  "_cp,
+                    r.stage6Input.solutionConductivity);
+    lines.perEffect("Плотность раствора, кг/м2"_cp, r.stage3Input.solutionDensity);
+    lines.perEffect("Поверхностное натяжение, Н/м :"_cp, r.stage6Input.surfaceTension);
+    lines.perEffect("Динамическая вязкость раствора, Н*с/м2 "_cp, r.stage6Input.solutionViscosity);
+    lines.perEffect("Теплоемкость раствора, Дж/кг*град. :"_cp, r.stage5Input.solutionHeatCapacity);
+    lines.perEffect("Плотность вторичного пара, кг/м3 :"_cp, r.stage6Input.secondaryVaporDensity);
+    lines.perEffect("Удельные теплоты парообразования, Дж/кг :"_cp,
+                    r.stage6Input.specificVaporizationHeat);
 
-        {"\nРасчет 6 / Результаты."_cp},
-        {"Удельные тепловые нагрузки, Вт/м2*град. :"_cp},
-        {"Корпус 1    "_cp, r.stage6Result.heatFlux[0][0], r.stage6Result.heatFlux[0][1]},
-        {"Корпус 2    "_cp, r.stage6Result.heatFlux[1][0], r.stage6Result.heatFlux[1][1]},
-        {"Корпус 3    "_cp, r.stage6Result.heatFlux[2][0], r.stage6Result.heatFlux[2][1]},
-        {"Коэффициенты теплоотдачи, Вт/м2*град. :"_cp},
-        {"Корпус 1    "_cp, r.stage6Result.filmCoeff[0][0], r.stage6Result.filmCoeff[0][1]},
-        {"Корпус 2    "_cp, r.stage6Result.filmCoeff[1][0], r.stage6Result.filmCoeff[1][1]},
-        {"Корпус 3    "_cp, r.stage6Result.filmCoeff[2][0], r.stage6Result.filmCoeff[2][1]},
-        {"Коэффициенты теплопередачи, Вт/м2*град. :"_cp},
-        {"Корпус 1    "_cp, r.stage6Result.heatTransferCoeff[0]},
-        {"Корпус 2    "_cp, r.stage6Result.heatTransferCoeff[1]},
-        {"Корпус 3    "_cp, r.stage6Result.heatTransferCoeff[2]},
+    lines.add("\nРасчет 6 / Результаты."_cp);
+    lines.perEffect("Удельные тепловые нагрузки, Вт/м2*град. :"_cp, r.stage6Result.heatFlux);
+    lines.perEffect("Коэффициенты теплоотдачи, Вт/м2*град. :"_cp, r.stage6Result.filmCoeff);
+    lines.perEffect("Коэффициенты теплопередачи, Вт/м2*град. :"_cp,
+                    r.stage6Result.heatTransferCoeff);
 
-        {"\nРасчет 7 / Данные."_cp},
-        {"Тепловые нагрузки, кВт : "_cp},
-        {"Корпус 1    "_cp, r.stage5Result.heatLoad[0]},
-        {"Корпус 2    "_cp, r.stage5Result.heatLoad[1]},
-        {"Корпус 3    "_cp, r.stage5Result.heatLoad[2]},
-        {"Коэффициенты теплопередачи, Вт/м2*град. :"_cp},
-        {"Корпус 1    "_cp, r.stage6Result.heatTransferCoeff[0]},
-        {"Корпус 2    "_cp, r.stage6Result.heatTransferCoeff[1]},
-        {"Корпус 3    "_cp, r.stage6Result.heatTransferCoeff[2]},
-        {"Наружный диаметр греющих трубок, м :"_cp, r.stage7Input.tubeOuterDiameter},
+    lines.add("\nРасчет 7 / Данные."_cp);
+    lines.perEffect("Тепловые нагрузки, кВт : "_cp, r.stage5Result.heatLoad);
+    lines.perEffect("Коэффициенты теплопередачи, Вт/м2*град. :"_cp,
+                    r.stage6Result.heatTransferCoeff);
+    lines.add("Наружный диаметр греющих трубок, м :"_cp, r.stage7Input.tubeOuterDiameter);
 
-        {"Расчет 7 / Результаты."_cp},
-        {"Полезные разности температур : "_cp},
-        {"Корпус 1    "_cp, r.stage7Result.usefulTempDiff[0]},
-        {"Корпус 2    "_cp, r.stage7Result.usefulTempDiff[1]},
-        {"Корпус 3    "_cp, r.stage7Result.usefulTempDiff[2]},
-        {"Суммарная полезная разность температур :"_cp, r.stage7Result.usefulTempDiffSum},
-        {"Поверхность теплообмена, м2 :"_cp},
-        {"Корпус 1    "_cp, r.stage7Result.heatTransferSurface[0]},
-        {"Корпус 2    "_cp, r.stage7Result.heatTransferSurface[1]},
-        {"Корпус 3    "_cp, r.stage7Result.heatTransferSurface[2]},
-        {"Количество греющих трубок :"_cp, r.stage7Result.tubeCount},
-    }};
+    lines.add("Расчет 7 / Результаты."_cp);
+    lines.perEffect("Полезные разности температур : "_cp, r.stage7Result.usefulTempDiff);
+    lines.add("Суммарная полезная разность температур :"_cp, r.stage7Result.usefulTempDiffSum);
+    lines.perEffect("Поверхность теплообмена, м2 :"_cp, r.stage7Result.heatTransferSurface);
+    lines.add("Количество греющих трубок :"_cp, r.stage7Result.tubeCount);
+
+    return lines;
 }
+
+// Every line is appended once whatever the values, so fresh records count
+// them all; more lines than the array holds do not compile.
+static_assert(reportLines(ChainRecords{}).size() == kReportLineCount);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -13,6 +14,7 @@
 #include "plant/plant_template.h"
 #include "report/number_format.h"
 #include "report/report_writer.h"
+#include "stages/stage_list.h"
 #include "support/cli_run.h"
 
 namespace {
@@ -58,6 +60,7 @@ TEST_F(ResultsJsonTest, TheTemplatesDocumentReadsBackAsTheReportsValues) {
     EXPECT_EQ(s["stage1"]["Stage1Data"]["group"], "ХТ-31");
     EXPECT_EQ(s["stage1"]["Stage1Data"]["evaporatedWater"].get<double>(), c.stage1.evaporatedWater);
     EXPECT_EQ(s["stage2"]["Stage2Input"]["heatingSteamTemp"].get<double>(), 158.1);
+    EXPECT_EQ(s["stage2"]["Stage2Result"]["hydraulicLossSum"], 3.0);
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(s["stage1"]["Stage1Data"]["effectConc"][k].get<double>(), c.stage1.effectConc[k]);
@@ -144,6 +147,47 @@ TEST_F(ResultsJsonTest, NonFiniteValuesAreNamedAndFiniteOnesReadBackExactly) {
     EXPECT_EQ(r["boilingTemp"][0].get<double>(), 0.1 + 0.2);
     EXPECT_EQ(r["boilingTemp"][1].get<double>(), 5e-324);
     EXPECT_EQ(r["boilingTemp"][2].get<double>(), -1.7976931348623157e308);
+}
+
+// Each record filled with one byte, then each byte changed in turn: a byte
+// whose change leaves the record's object in the document as it was belongs
+// to no member the document holds.
+TEST_F(ResultsJsonTest, EveryByteOfEveryStagesRecordsShowsInTheDocument) {
+    PlantFile plant;
+    std::string error;
+    ASSERT_TRUE(parsePlantText(plantTemplate(), "template", plant, error));
+    DesignRun run;
+    forEachStage([&]<class Stage>(std::type_identity<Stage>, int n) {
+        const std::string stage = "stage" + std::to_string(n);
+        const auto check = [&](auto& record, const std::string& name) {
+            SCOPED_TRACE(name);
+            const auto inDocument = [&] {
+                return parsed(designJson("p.toml", plant, run, false))["stages"][stage][name];
+            };
+            char* bytes = static_cast<char*>(static_cast<void*>(&record));
+            std::memset(bytes, 'A', sizeof record);
+            const Json filled = inDocument();
+            ASSERT_TRUE(filled.is_object());
+            std::string unshown;
+            for (std::size_t b = 0; b < sizeof record; ++b) {
+                bytes[b] = 'B';
+                if (inDocument() == filled) unshown += ' ' + std::to_string(b);
+                bytes[b] = 'A';
+            }
+            EXPECT_EQ(unshown, "")
+                << "of the record's " << sizeof record << " bytes, those in no member";
+        };
+        auto& own = static_cast<typename Stage::Own&>(run.iteration.chain);
+        if constexpr (requires { Stage::resultsLayout; }) {
+            auto& [input, result] = own;
+            check(input, "Stage" + std::to_string(n) + "Input");
+            check(result, "Stage" + std::to_string(n) + "Result");
+        } else {
+            auto& [data] = own;
+            check(data, "Stage1Data");
+        }
+        return true;
+    });
 }
 
 }  // namespace

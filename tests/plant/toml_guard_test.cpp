@@ -1,7 +1,9 @@
 #include "plant/toml_guard.h"
 
 #include <gtest/gtest.h>
+#include <toml++/toml.h>
 
+#include <array>
 #include <string>
 
 namespace {
@@ -69,6 +71,14 @@ TEST(PlantTextCheckTest, RefusesWhatTheParserMustNotSeeAndPassesTheRest) {
         EXPECT_EQ(fault.column, c.column);
         EXPECT_EQ(fault.reason, c.reason);
     }
+}
+
+TEST(PlantTextCheckTest, ModelsTheTomlReleaseInUse) {
+    const std::array<int, 3> inUse{TOML_LIB_MAJOR, TOML_LIB_MINOR, TOML_LIB_PATCH};
+    EXPECT_EQ(inUse, kModelledTomlVersion)
+        << "toml++ is another release than the one the pre-check models: the guard's model of "
+           "the parser's read-ahead (plant/toml_guard.cpp) must be reviewed for the new "
+           "version, and kModelledTomlVersion set to it";
 }
 
 }  // namespace
