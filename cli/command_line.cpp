@@ -10,6 +10,7 @@
 #include "cli/run_file.h"
 #include "cli/steam_table.h"
 #include "cli/usage.h"
+#include "core/cp866.h"
 #include "plant/plant_template.h"
 
 #ifndef EVAP_VERSION
@@ -31,7 +32,9 @@ int run(int argc, const char* const* argv) {
     Options options;
     std::string error;
     if (!parseOptions(argc - 1, argv + 1, options, error)) {
-        std::fprintf(stderr, "evaporator: %s\n%s", error.c_str(), usageText().c_str());
+        // One line: the reason, then where the usage is.
+        std::fprintf(stderr, "evaporator: %s; %s\n", error.c_str(),
+                     cp866::toUtf8("см. evaporator --help"_cp).c_str());
         return ExitStatus::badInput;
     }
     switch (options.mode) {

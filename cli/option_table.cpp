@@ -138,9 +138,9 @@ constexpr OptionRow kOptions[] = {
      "                               свойства воды и пара на линии насыщения\n"
      "                               (IAPWS-IF97): t в С, p в кгс/см2 (абс.)\n"_cp},
     {"--help", Value::none, true, Mode::help, true, "", false, none,
-     "  evaporator --help            эта справка\n"_cp},
+     "  evaporator -h, --help        эта справка\n"_cp, "-h"},
     {"--version", Value::none, true, Mode::version, true, "", false, none,
-     "  evaporator --version         название и версия программы\n"_cp},
+     "  evaporator -V, --version     название и версия программы\n"_cp, "-V"},
 };
 
 }  // namespace
@@ -149,7 +149,10 @@ std::span<const OptionRow> optionRows() { return kOptions; }
 
 const OptionRow* findOption(std::string_view name) {
     const auto* row = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                   [&](const OptionRow& r) { return r.name == name; });
+                                   [&](const OptionRow& r) {
+                                       return r.name == name ||
+                                              (!r.shortName.empty() && r.shortName == name);
+                                   });
     return row == std::end(kOptions) ? nullptr : row;
 }
 

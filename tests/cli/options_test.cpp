@@ -22,6 +22,8 @@ TEST(OptionsTest, ArgumentsGiveTheirModeOrARefusal) {
     const OptionsCase cases[] = {
         {{"--help"}, true, M::help, "", "PRN", false, ""},
         {{"--version"}, true, M::version, "", "PRN", false, ""},
+        {{"-h"}, true, M::help, "", "PRN", false, ""},
+        {{"-V"}, true, M::version, "", "PRN", false, ""},
         {{"--template"}, true, M::writeTemplate, "", "PRN", false, ""},
         {{"--batch", "p.toml"}, true, M::batch, "p.toml", "PRN", false, ""},
         {{"--batch=p.toml", "--utf8"}, true, M::batch, "p.toml", "PRN", true, ""},
@@ -32,6 +34,10 @@ TEST(OptionsTest, ArgumentsGiveTheirModeOrARefusal) {
         {{"--batch"}, false, M::help, "", "", false, "Не задано значение параметра '--batch'"},
         {{"--batch", ""}, false, M::help, "", "", false, "Не задан исходный файл"},
         {{"--help", "--version"}, false, M::help, "", "", false, "Лишний параметр '--version'"},
+        {{"-h", "--help"}, false, M::help, "", "", false, "Лишний параметр '--help'"},
+        {{"-V", "--batch", "p.toml"}, false, M::help, "", "", false, "Лишний параметр '--batch'"},
+        {{"-v"}, false, M::help, "", "", false, "Неизвестный параметр '-v'"},
+        {{"-h=1"}, false, M::help, "", "", false, "Неизвестный параметр '-h=1'"},
         {{"--batch", "a", "--report", "x", "--report", "y"},
          false,
          M::help,
@@ -225,8 +231,8 @@ TEST(OptionsTest, TheTemplateIsTypedOrAuto) {
 
 TEST(OptionsTest, UsageNamesEveryOption) {
     const std::string usage = usageText();
-    for (const char* option : {"--template[=auto]", "--batch", "--report", "--utf8", "--help",
-                               "--version", "--results", "--sweep", "--jobs", "--plot", "--iterate",
+    for (const char* option : {"--template[=auto]", "--batch", "--report", "--utf8", "-h, --help",
+                               "-V, --version", "--results", "--sweep", "--jobs", "--plot", "--iterate",
                                "--tolerance", "--max-passes", "--write-plant", "--steam"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(usage.back(), '\n');

@@ -14,10 +14,15 @@ grep -qF -- "4 - --iterate: расчет не сошелся" out.txt || fail "-
 run --version
 expect 0 "--version"
 [ "$(cat out.txt)" = "evaporator 1.0" ] || fail "--version: $(cat out.txt)"
+run -h
+expect 0 "-h"
+cmp -s out.txt <("$bin" --help) || fail "-h is not --help"
+run -V
+[ "$(cat out.txt)" = "evaporator 1.0" ] || fail "-V: $(cat out.txt)"
 run --bogus
 expect 2 "an unknown option"
-grep -qF "Неизвестный параметр '--bogus'" err.txt || fail "no message: $(cat err.txt)"
-grep -qF "Использование" err.txt || fail "no usage with the message"
+[ "$(cat err.txt)" = "evaporator: Неизвестный параметр '--bogus'; см. evaporator --help" ] ||
+    fail "not the one line: $(cat err.txt)"
 
 run --template
 expect 0 "--template"
