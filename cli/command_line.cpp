@@ -1,11 +1,10 @@
 #include "cli/command_line.h"
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
+#include "cli/messages.h"
 #include "cli/parse_options.h"
 #include "cli/run_file.h"
 #include "cli/steam_table.h"
@@ -23,8 +22,7 @@ namespace {
 // error and returns false.
 bool writeOut(const std::string& text) {
     if (std::fputs(text.c_str(), stdout) != EOF && std::fflush(stdout) == 0) return true;
-    const int why = errno != 0 ? errno : EIO;
-    std::fprintf(stderr, "evaporator: standard output: %s\n", std::strerror(why));
+    printStandardOutputFailure(stderr);
     return false;
 }
 
@@ -33,8 +31,7 @@ int run(int argc, const char* const* argv) {
     std::string error;
     if (!parseOptions(argc - 1, argv + 1, options, error)) {
         // One line: the reason, then where the usage is.
-        std::fprintf(stderr, "evaporator: %s; %s\n", error.c_str(),
-                     cp866::toUtf8("см. evaporator --help"_cp).c_str());
+        printMessage(stderr, error + "; " + cp866::toUtf8("см. evaporator --help"_cp));
         return ExitStatus::badInput;
     }
     switch (options.mode) {
@@ -49,7 +46,7 @@ int run(int argc, const char* const* argv) {
         case Options::Mode::steam: {
             std::string table;
             if (!steamTable(options.steamPoints, table, error)) {
-                std::fprintf(stderr, "evaporator: %s\n", error.c_str());
+                printMessage(stderr, error);
                 return ExitStatus::badInput;
             }
             return writeOut(table) ? ExitStatus::ok : ExitStatus::notWritten;

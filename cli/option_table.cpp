@@ -148,11 +148,10 @@ constexpr OptionRow kOptions[] = {
 std::span<const OptionRow> optionRows() { return kOptions; }
 
 const OptionRow* findOption(std::string_view name) {
-    const auto* row = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                   [&](const OptionRow& r) {
-                                       return r.name == name ||
-                                              (!r.shortName.empty() && r.shortName == name);
-                                   });
+    const auto* row =
+        std::find_if(std::begin(kOptions), std::end(kOptions), [&](const OptionRow& r) {
+            return r.name == name || (!r.shortName.empty() && r.shortName == name);
+        });
     return row == std::end(kOptions) ? nullptr : row;
 }
 

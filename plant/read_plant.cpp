@@ -277,25 +277,27 @@ bool parsePlantText(std::string_view text, const std::string& name, PlantFile& p
     });
 }
 
-bool readPlantFile(const std::string& path, PlantFile& plant, std::string& error) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    std::string text;
-    if (f) {
-        char buf[8192];
-        std::size_t n;
-        while (text.size() <= kMaxFileSize &&
-               (n = std::fread(buf, 1, std::min(sizeof buf, kMaxFileSize + 1 - text.size()), f)) >
-                   0)
-            text.append(buf, n);
-        const int readErrno = std::ferror(f) ? errno : 0;
-        std::fclose(f);
-        if (text.size() > kMaxFileSize) {
-            error = echoedText(path) + ": file too large";
-            return false;
-        }
-        if (readErrno == 0) return parsePlantText(text, path, plant, error);
-        errno = readErrno;
+std::string plantFileName(const std::string& path) { return path == "-" ? "standard input" : path; }
+
+bool readPlantBytes(const std::string& path, std::string& text, std::string& reason) {
+    const bool standardInput = path == "-";
+    std::FILE* f = standardInput ? stdin : std::fopen(path.c_str(), "rb");
+    text.clear();
+    if (!f) {
+        reason = std::strerror(errno);
+        return false;
     }
-    error = echoedText(path) + ": " + std::strerror(errno);
-    return false;
+    char buf[8192];
+    std::size_t n;
+    while (text.size() <= kMaxFileSize &&
+           (n = std::fread(buf, 1, std::min(sizeof buf, kMaxFileSize + 1 - text.size()), f)) > 0)
+        text.append(buf, n);
+    const int readErrno = std::ferror(f) ? errno : 0;
+    if (!standardInput) std::fclose(f);
+    if (text.size() > kMaxFileSize) {
+        reason = "file too large";
+        return false;
+    }
+    if (readErrno != 0) reason = std::strerror(readErrno);
+    return readErrno == 0;
 }

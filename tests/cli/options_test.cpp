@@ -231,9 +231,10 @@ TEST(OptionsTest, TheTemplateIsTypedOrAuto) {
 
 TEST(OptionsTest, UsageNamesEveryOption) {
     const std::string usage = usageText();
-    for (const char* option : {"--template[=auto]", "--batch", "--report", "--utf8", "-h, --help",
-                               "-V, --version", "--results", "--sweep", "--jobs", "--plot", "--iterate",
-                               "--tolerance", "--max-passes", "--write-plant", "--steam"})
+    for (const char* option :
+         {"--template[=auto]", "--batch", "--report", "--utf8", "-h, --help", "-V, --version",
+          "--results", "--sweep", "--jobs", "--plot", "--iterate", "--tolerance", "--max-passes",
+          "--write-plant", "--steam"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(usage.back(), '\n');
     EXPECT_NE(usage.find("4 - --iterate: расчет не сошелся"), std::string::npos);
