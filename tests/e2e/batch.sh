@@ -138,7 +138,7 @@ sed 's/^tubeLength/tubeLenght/' plant.toml >bad.toml
 run --batch bad.toml
 expect 2 "an unknown key"
 line=$(grep -n '^tubeLenght' bad.toml | cut -d: -f1)
-[ "$(cat err.txt)" = "bad.toml:$line: [stage3] tubeLenght: неизвестный ключ" ] ||
+[ "$(cat err.txt)" = "bad.toml:$line: [stage3] tubeLenght: неизвестный ключ; может быть, tubeLength?" ] ||
     fail "message: $(cat err.txt)"
 [ -s out.txt ] && fail "results printed for a bad file"
 
