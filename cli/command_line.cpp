@@ -45,7 +45,11 @@ int run(int argc, const char* const* argv) {
                                                                : ExitStatus::notWritten;
         case Options::Mode::steam: {
             std::string table;
-            if (!steamTable(options.steamPoints, table, error)) {
+            const SaturationFormat format =
+                options.results == Options::Results::csv    ? SaturationFormat::csv
+                : options.results == Options::Results::json ? SaturationFormat::json
+                                                            : SaturationFormat::aligned;
+            if (!steamTable(options.steamPoints, format, table, error)) {
                 printMessage(stderr, error);
                 return ExitStatus::badInput;
             }

@@ -28,6 +28,7 @@ struct OptionRow {
     // of another one describe.
     const char* usage;
     std::string_view shortName = {};  // "-h", or empty
+    bool steamToo = false;            // belongs to --steam as well as to --batch
 };
 
 // Every option, in the order --help shows them and the misplaced ones are

@@ -80,7 +80,7 @@ TEST(OptionsTest, ResultsSweepsJobsAndPlotsTakeTheirValuesOrARefusal) {
         {{"--batch", "p", "--sweep", "stage1.finalConc=1,2", "--sweep=stage3.tubeLength=4",
           "--jobs", "3"},
          nullptr},
-        {{"--batch", "p", "--results", "xml"}, "--results: нужно json или text, а не 'xml'"},
+        {{"--batch", "p", "--results", "xml"}, "--results: нужно text, json или csv, а не 'xml'"},
         {{"--batch", "p", "--results", "json", "--results", "text"}, "Лишний параметр '--results'"},
         {{"--batch", "p", "--sweep", "stage1.finalConc=1", "--jobs", "0"},
          "--jobs: нужно целое число от 1 до 1024, а не '0'"},
@@ -95,6 +95,15 @@ TEST(OptionsTest, ResultsSweepsJobsAndPlotsTakeTheirValuesOrARefusal) {
         {{"--batch", "p", "--plot", "a", "--plot", "b"}, "Лишний параметр '--plot'"},
         {{"--template", "--sweep", "x"}, "Параметр действует только вместе с --batch: '--sweep'"},
         {{"--help", "--plot", "a.svg"}, "Параметр действует только вместе с --batch: '--plot'"},
+        {{"--steam", "t=100", "--results", "csv"}, nullptr},
+        {{"--steam", "t=100", "--results=json"}, nullptr},
+        {{"--batch", "p", "--sweep", "stage1.finalConc=1", "--results", "csv"}, nullptr},
+        {{"--batch", "p", "--results", "csv"},
+         "CSV пишут только --steam и --sweep: '--results csv'"},
+        {{"--steam", "t=100", "--jobs", "2"},
+         "Параметр действует только вместе с --batch: '--jobs'"},
+        {{"--template", "--results", "json"},
+         "Параметр действует только вместе с --batch или --steam: '--results'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.back());
