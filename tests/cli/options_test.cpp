@@ -247,6 +247,9 @@ TEST(OptionsTest, UsageNamesEveryOption) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(usage.back(), '\n');
     EXPECT_NE(usage.find("4 - --iterate: расчет не сошелся"), std::string::npos);
+    for (const char* named : {"PRN", "TERM", "LANG", "LINES", "COLUMNS", "Примеры:",
+                              "evaporator --batch - ", "--steam t=60:160:10 --results csv"})
+        EXPECT_NE(usage.find(named), std::string::npos) << named;
 }
 
 }  // namespace
