@@ -1,15 +1,15 @@
 #include "cli/command_line.h"
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
+#include "cli/messages.h"
 #include "cli/parse_options.h"
 #include "cli/run_file.h"
 #include "cli/steam_table.h"
 #include "cli/usage.h"
+#include "core/cp866.h"
 #include "plant/plant_template.h"
 
 #ifndef EVAP_VERSION
@@ -22,8 +22,7 @@ namespace {
 // error and returns false.
 bool writeOut(const std::string& text) {
     if (std::fputs(text.c_str(), stdout) != EOF && std::fflush(stdout) == 0) return true;
-    const int why = errno != 0 ? errno : EIO;
-    std::fprintf(stderr, "evaporator: standard output: %s\n", std::strerror(why));
+    printStandardOutputFailure(stderr);
     return false;
 }
 
@@ -31,7 +30,8 @@ int run(int argc, const char* const* argv) {
     Options options;
     std::string error;
     if (!parseOptions(argc - 1, argv + 1, options, error)) {
-        std::fprintf(stderr, "evaporator: %s\n%s", error.c_str(), usageText().c_str());
+        // One line: the reason, then where the usage is.
+        printMessage(stderr, error + "; " + cp866::toUtf8("см. evaporator --help"_cp));
         return ExitStatus::badInput;
     }
     switch (options.mode) {
@@ -45,8 +45,12 @@ int run(int argc, const char* const* argv) {
                                                                : ExitStatus::notWritten;
         case Options::Mode::steam: {
             std::string table;
-            if (!steamTable(options.steamPoints, table, error)) {
-                std::fprintf(stderr, "evaporator: %s\n", error.c_str());
+            const SaturationFormat format =
+                options.results == Options::Results::csv    ? SaturationFormat::csv
+                : options.results == Options::Results::json ? SaturationFormat::json
+                                                            : SaturationFormat::aligned;
+            if (!steamTable(options.steamPoints, format, table, error)) {
+                printMessage(stderr, error);
                 return ExitStatus::badInput;
             }
             return writeOut(table) ? ExitStatus::ok : ExitStatus::notWritten;

@@ -23,9 +23,14 @@ bool takeTemplate(Options& o, std::string_view value, std::string_view argument,
 }
 
 bool takeResults(Options& o, std::string_view value, std::string_view, std::string& error) {
-    if (value != "json" && value != "text")
-        return refuseOption(error, "--results: нужно json или text, а не"_cp, value);
-    o.results = value == "json" ? Options::Results::json : Options::Results::text;
+    if (value == "text")
+        o.results = Options::Results::text;
+    else if (value == "json")
+        o.results = Options::Results::json;
+    else if (value == "csv")
+        o.results = Options::Results::csv;
+    else
+        return refuseOption(error, "--results: нужно text, json или csv, а не"_cp, value);
     return true;
 }
 
@@ -113,7 +118,8 @@ constexpr OptionRow kOptions[] = {
     {"--results", Value::required, false, Mode::batch, true, "", false, takeResults,
      "  evaporator --batch ФАЙЛ ... [--results json] [--plot ГРАФИК.svg]\n"
      "                               --results json: результаты одним документом JSON;\n"
-     "                               --plot: температуры и поверхности корпусов в SVG\n"_cp},
+     "                               --plot: температуры и поверхности корпусов в SVG\n"_cp,
+     "", true},
     {"--sweep", Value::required, false, Mode::batch, false, "", false,
      [](Options& o, std::string_view value, std::string_view, std::string&) {
          o.sweeps.emplace_back(value);
@@ -134,13 +140,14 @@ constexpr OptionRow kOptions[] = {
          o.steamPoints = value;
          return true;
      },
-     "  evaporator --steam t=T|p=P|t=ОТ:ДО:ШАГ|p=ОТ:ДО:ШАГ\n"
+     "  evaporator --steam t=T|p=P|t=ОТ:ДО:ШАГ|p=ОТ:ДО:ШАГ [--results csv|json]\n"
      "                               свойства воды и пара на линии насыщения\n"
-     "                               (IAPWS-IF97): t в С, p в кгс/см2 (абс.)\n"_cp},
+     "                               (IAPWS-IF97): t в С, p в кгс/см2 (абс.);\n"
+     "                               --results: таблица в CSV или JSON\n"_cp},
     {"--help", Value::none, true, Mode::help, true, "", false, none,
-     "  evaporator --help            эта справка\n"_cp},
+     "  evaporator -h, --help        эта справка\n"_cp, "-h"},
     {"--version", Value::none, true, Mode::version, true, "", false, none,
-     "  evaporator --version         название и версия программы\n"_cp},
+     "  evaporator -V, --version     название и версия программы\n"_cp, "-V"},
 };
 
 }  // namespace
@@ -148,8 +155,10 @@ constexpr OptionRow kOptions[] = {
 std::span<const OptionRow> optionRows() { return kOptions; }
 
 const OptionRow* findOption(std::string_view name) {
-    const auto* row = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                   [&](const OptionRow& r) { return r.name == name; });
+    const auto* row =
+        std::find_if(std::begin(kOptions), std::end(kOptions), [&](const OptionRow& r) {
+            return r.name == name || (!r.shortName.empty() && r.shortName == name);
+        });
     return row == std::end(kOptions) ? nullptr : row;
 }
 

@@ -27,13 +27,15 @@ struct OptionRow {
     // The lines --help gives it (code page 866); null for an option the lines
     // of another one describe.
     const char* usage;
+    std::string_view shortName = {};  // "-h", or empty
+    bool steamToo = false;            // belongs to --steam as well as to --batch
 };
 
 // Every option, in the order --help shows them and the misplaced ones are
 // refused.
 std::span<const OptionRow> optionRows();
 
-// The row of name, or null.
+// The row of name (its long or short name), or null.
 const OptionRow* findOption(std::string_view name);
 
 // "MESSAGE 'ARGUMENT'" (UTF-8) with the argument echoed safely; returns false.

@@ -14,8 +14,8 @@ struct Options {
     std::string inputFile;    // --batch
     std::string reportFile;   // --report; "-" is standard output
     bool utf8Report = false;  // --utf8
-    enum class Results { text, json };
-    Results results = Results::text;  // --results text|json
+    enum class Results { text, json, csv };
+    Results results = Results::text;  // --results text|json|csv
     std::vector<std::string> sweeps;  // --sweep, each KEY=... as given, in order
     int jobs = 0;                     // --jobs; 0: one per core
     std::string plotFile;             // --plot; empty: none

@@ -27,9 +27,12 @@ bool refuseMisplaced(const Options& options, const Given& given, std::string& er
     const auto rows = optionRows();
     if (options.mode != Options::Mode::batch)
         for (const OptionRow& r : rows)
-            if (!r.isMode && given[r.name])
-                return refuseOption(error, "Параметр действует только вместе с --batch:"_cp,
-                                    r.name);
+            if (!r.isMode && given[r.name] && !(r.steamToo && options.mode == Options::Mode::steam))
+                return refuseOption(
+                    error,
+                    r.steamToo ? "Параметр действует только вместе с --batch или --steam:"_cp
+                               : "Параметр действует только вместе с --batch:"_cp,
+                    r.name);
     const auto needs = [&](std::string_view needed) {
         for (const OptionRow& r : rows)
             if (r.needs == needed && given[r.name] && !given[needed])
@@ -83,6 +86,9 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
         if (!row->take(options, value, argument, error)) return false;
     }
     if (!refuseMisplaced(options, given, error)) return false;
+    if (options.mode == Options::Mode::batch && options.results == Options::Results::csv &&
+        options.sweeps.empty())
+        return refuseOption(error, "CSV пишут только --steam и --sweep:"_cp, "--results csv");
     if (options.mode == Options::Mode::batch && options.inputFile.empty())
         return refuseOption(error, "Не задан исходный файл"_cp, "--batch");
     if (!given["--report"]) options.reportFile = "PRN";

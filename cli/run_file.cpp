@@ -1,10 +1,9 @@
 #include "cli/run_file.h"
 
-#include <cerrno>
-#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "cli/messages.h"
 #include "cli/options.h"
 #include "cli/run_sweep.h"
 #include "core/cp866.h"
@@ -17,8 +16,8 @@
 #include "outputs/design_json.h"
 #include "outputs/design_plot.h"
 #include "outputs/design_text.h"
-#include "outputs/output_file.h"
 #include "outputs/stage_results_text.h"
+#include "plant/read_plant.h"
 #include "plant/write_plant.h"
 #include "report/report_writer.h"
 
@@ -32,25 +31,25 @@ bool print(std::FILE* to, std::string_view utf8) {
 // Sends what the stream holds; false if anything written to it failed.
 bool flushed(std::FILE* to) { return std::fflush(to) == 0 && !std::ferror(to); }
 
-// Reads the file and checks it for the run the options ask for.
+// Reads the file and checks it for the run the options ask for; error is
+// the whole message.
 bool readPlant(const Options& options, PlantFile& plant, std::string& error) {
-    if (!readPlantFile(options.inputFile, plant, error) ||
+    const std::string name = plantFileName(options.inputFile);
+    std::string text;
+    if (!readPlantBytes(options.inputFile, text, error)) {
+        error = programMessage(echoedText(name) + ": " + error);
+        return false;
+    }
+    if (!parsePlantText(text, name, plant, error) ||
         !checkAutomaticFields(plant, options.design.iterate, error))
         return false;
     if (const int missing = missingPassStage(plant); options.design.iterate && missing != 0) {
-        error = plant.name + ": --iterate: " + cp866::toUtf8("нет таблицы"_cp) + " [stage" +
-                std::to_string(missing) + "]";
+        error =
+            programMessage(echoedText(name) + ": --iterate: " + cp866::toUtf8("нет таблицы"_cp) +
+                           " [stage" + std::to_string(missing) + "]");
         return false;
     }
     return true;
-}
-
-bool writeFile(const std::string& path, const std::string& bytes, const char* what, std::FILE* out,
-               std::FILE* err) {
-    std::string reason;
-    if (writeReportFile(path, bytes, out, reason)) return true;
-    print(err, cp866::toUtf8(what) + echoedText(path) + ": " + reason + '\n');
-    return false;
 }
 
 }  // namespace
@@ -63,8 +62,8 @@ int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
         return ExitStatus::badInput;
     }
     if (!options.plotFile.empty() && !givesEveryStage(plant)) {
-        print(err,
-              cp866::toUtf8("--plot: в файле нужны все расчеты, [stage1] .. [stage7]"_cp) + '\n');
+        printMessage(err,
+                     cp866::toUtf8("--plot: в файле нужны все расчеты, [stage1] .. [stage7]"_cp));
         return ExitStatus::badInput;
     }
     if (!options.sweeps.empty()) return runSweep(options, plant, out, err);
@@ -78,29 +77,30 @@ int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
         !(print(out, json ? designJson(options.inputFile, plant, run, options.design.iterate) + '\n'
                           : cp866::toUtf8(designResultsText(it, options.design.iterate))) &&
           flushed(out))) {
-        const int why = errno != 0 ? errno : EIO;
-        print(err, std::string("evaporator: standard output: ") + std::strerror(why) + '\n');
+        printStandardOutputFailure(err);
         return ExitStatus::notWritten;
     }
-    for (const std::string& w : run.warnings) print(err, cp866::toUtf8(w) + '\n');
+    for (const std::string& w : run.warnings) printMessage(err, cp866::toUtf8(w));
     int status = ExitStatus::ok;
     if (it.end == IterationEnd::refused) {
-        print(err, refusalText(it));
+        printMessage(err, refusalText(it));
         status = ExitStatus::refused;
     } else if (it.end != IterationEnd::converged) {
-        print(err, cp866::toUtf8(notConvergedText(it, options.design.tolerance)));
+        printMessage(err, cp866::toUtf8(notConvergedText(it, options.design.tolerance)));
         status = ExitStatus::notConverged;
     }
     // The plant file as run is kept whatever the run ended in.
     const bool plantWritten =
-        options.plantFile.empty() || writeFile(options.plantFile, plantText(it.plant),
-                                               "Исходные данные не записаны в "_cp, out, err);
+        options.plantFile.empty() || writeOutputFile(options.plantFile, plantText(it.plant),
+                                                     "Исходные данные не записаны в "_cp, out, err);
     if (status != ExitStatus::ok) return status;
     std::string bytes = reportText(it.chain);
     if (options.utf8Report) bytes = cp866::toUtf8(bytes);
-    if (!writeFile(options.reportFile, bytes, "Отчет не записан в "_cp, out, err) || !plantWritten)
+    if (!writeOutputFile(options.reportFile, bytes, "Отчет не записан в "_cp, out, err) ||
+        !plantWritten)
         return ExitStatus::notWritten;
-    if (!options.plotFile.empty() && !writePlotFile(options.plotFile, designPlot(run), err))
+    if (!options.plotFile.empty() &&
+        !writeOutputFile(options.plotFile, designPlot(run), "График не записан в "_cp, out, err))
         return ExitStatus::notWritten;
     return ExitStatus::ok;
 }

@@ -1,13 +1,12 @@
 #include "cli/run_sweep.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "cli/exit_status.h"
+#include "cli/messages.h"
 #include "cli/options.h"
 #include "cli/progress_bar.h"
 #include "core/cp866.h"
@@ -15,7 +14,6 @@
 #include "design/design_run.h"
 #include "outputs/csv.h"
 #include "outputs/design_json.h"
-#include "outputs/output_file.h"
 #include "outputs/sweep_csv.h"
 #include "outputs/sweep_plot.h"
 #include "sweep/ordered_points.h"
@@ -31,7 +29,7 @@ int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std
     SweepGrid grid;
     std::string error;
     if (!makeSweepGrid(options.sweeps, plant, grid, error)) {
-        std::fprintf(err, "%s\n", error.c_str());
+        printMessage(err, error);
         return ExitStatus::badInput;
     }
     const bool json = options.results == Options::Results::json;
@@ -70,12 +68,11 @@ int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std
                                           });
     progress.clear();
     if (!written || std::fflush(out) != 0) {
-        std::fprintf(err, "%s: %s\n", cp866::toUtf8("Стандартный вывод"_cp).c_str(),
-                     std::strerror(errno));
+        printStandardOutputFailure(err);
         return ExitStatus::notWritten;
     }
-    if (!options.plotFile.empty() &&
-        !writePlotFile(options.plotFile, sweepPlot(grid, plotted), err))
+    if (!options.plotFile.empty() && !writeOutputFile(options.plotFile, sweepPlot(grid, plotted),
+                                                      "График не записан в "_cp, out, err))
         return ExitStatus::notWritten;
     return ExitStatus::ok;
 }

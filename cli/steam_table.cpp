@@ -1,6 +1,5 @@
 #include "cli/steam_table.h"
 
-#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -21,40 +20,19 @@ std::string shortest(double v) {
     return text;
 }
 
-// Fixed notation with six significant digits or more (all of the integer
-// part), so that the trailing zeros of a figure show too.
-std::string sixDigits(double v) {
-    const int e = v == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(v))));
-    char text[48];
-    std::snprintf(text, sizeof text, "%.*f", e < 5 ? 5 - e : 0, v);
-    return text;
-}
-
-struct Row {
-    double t, p, liquidDensity, vaporDensity, liquidEnthalpy, vaporEnthalpy, heat;
-};
-
-std::optional<Row> rowAt(double t) {
+std::optional<SaturationRow> rowAt(double t) {
     const auto p = steam::saturationPressure(t);
     const auto rho1 = steam::liquidDensity(t), rho2 = steam::vaporDensity(t);
     const auto h1 = steam::liquidEnthalpy(t), h2 = steam::vaporEnthalpy(t);
     const auto r = steam::vaporizationHeat(t);
     if (!p || !rho1 || !rho2 || !h1 || !h2 || !r) return {};
-    return Row{t, *p, *rho1, *rho2, *h1, *h2, *r};
-}
-
-// Right-aligns cells of UTF-8 text in columns of this width.
-constexpr std::size_t kColumn = 13;
-void cell(std::string& line, const std::string& text) {
-    std::size_t shown = 0;
-    for (const char c : text) shown += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    if (shown < kColumn) line.append(kColumn - shown, ' ');
-    line += text;
+    return SaturationRow{t, *p, *rho1, *rho2, *h1, *h2, *r};
 }
 
 }  // namespace
 
-bool steamTable(std::string_view argument, std::string& table, std::string& error) {
+bool steamTable(std::string_view argument, SaturationFormat format, std::string& table,
+                std::string& error) {
     const auto fail = [&](const char* cp866Reason) {
         error = "--steam " + std::string(argument) + ": " + utf8(cp866Reason);
         return false;
@@ -84,14 +62,10 @@ bool steamTable(std::string_view argument, std::string& table, std::string& erro
         }
     }
 
-    std::string out;
-    for (const char* heading : {"t, °C", "p, кгс/см2", "ρ', кг/м3", "ρ'', кг/м3", "h', кДж/кг",
-                                "h'', кДж/кг", "r, кДж/кг", "r, Дж/кг"})
-        cell(out, heading);
-    out += '\n';
+    std::vector<SaturationRow> rows;
     for (const double x : points) {
         std::optional<double> t = byPressure ? steam::saturationTemperature(x) : x;
-        const std::optional<Row> row = t ? rowAt(*t) : std::nullopt;
+        const std::optional<SaturationRow> row = t ? rowAt(*t) : std::nullopt;
         if (!row) {
             char range[96];
             if (byPressure)
@@ -104,12 +78,8 @@ bool steamTable(std::string_view argument, std::string& table, std::string& erro
             error = "--steam " + std::string(argument) + ": " + shortest(x) + ": " + range;
             return false;
         }
-        for (const double v :
-             {row->t, row->p, row->liquidDensity, row->vaporDensity, row->liquidEnthalpy,
-              row->vaporEnthalpy, row->heat, row->heat * 1000})
-            cell(out, sixDigits(v));
-        out += '\n';
+        rows.push_back(*row);
     }
-    table = std::move(out);
+    table = saturationTable(rows, format);
     return true;
 }

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "core/cp866.h"
 #include "report/printer_file.h"
 
 bool writeReportFile(const std::string& path, std::string_view bytes, std::FILE* standardOut,
@@ -18,12 +17,4 @@ bool writeReportFile(const std::string& path, std::string_view bytes, std::FILE*
     }
     if (error != 0) reason = std::strerror(error);
     return error == 0;
-}
-
-bool writePlotFile(const std::string& path, const std::string& svg, std::FILE* err) {
-    std::string reason;
-    if (writeReportFile(path, svg, nullptr, reason)) return true;
-    std::fprintf(err, "%s%s: %s\n", cp866::toUtf8("График не записан в "_cp).c_str(), path.c_str(),
-                 reason.c_str());
-    return false;
 }

@@ -12,7 +12,3 @@
 // the system's reason.
 bool writeReportFile(const std::string& path, std::string_view bytes, std::FILE* standardOut,
                      std::string& reason);
-
-// Writes a plot to path (a temporary file beside it replaces it). On failure
-// writes "График не записан в PATH: reason" to err and returns false.
-bool writePlotFile(const std::string& path, const std::string& svg, std::FILE* err);

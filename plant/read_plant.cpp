@@ -24,6 +24,7 @@
 #include "core/cp866.h"
 #include "core/echoed_text.h"
 #include "core/number_text.h"
+#include "plant/nearest_key.h"
 #include "plant/steam_fields.h"
 #include "plant/toml_guard.h"
 
@@ -67,6 +68,15 @@ std::vector<std::pair<const toml::key*, const toml::node*>> inFileOrder(const to
 // Numeric fields hold at most 19 characters.
 constexpr std::size_t kNumericTextLength = 19;
 
+// "REFUSAL; может быть, KEY?" with the known key nearest the one given, or the
+// refusal alone (code page 866).
+std::string unknown(const char* refusal, std::string_view given,
+                    std::span<const std::string_view> known) {
+    const std::string_view nearest = nearestKey(given, known);
+    if (nearest.empty()) return refusal;
+    return std::string(refusal) + "; может быть, "_cp + std::string(nearest) + "?";
+}
+
 class Reader {
 public:
     Reader(const std::string& fileName, std::string& message) : name(fileName), error(message) {}
@@ -82,7 +92,12 @@ public:
         });
         for (const auto& [key, node] : inFileOrder(table)) {
             const KeyFields* k = find(keys, key->str());
-            if (!k) return fail(key->source(), tableName, key->str(), "неизвестный ключ"_cp);
+            if (!k) {
+                std::vector<std::string_view> known;
+                for (const KeyFields& f : keys) known.push_back(f.key);
+                return fail(key->source(), tableName, key->str(),
+                            unknown("неизвестный ключ"_cp, key->str(), known).c_str());
+            }
             current = {tableName, key->str(), n};
             if (!readKey(*k, *node, stage.fields)) return false;
         }
@@ -258,7 +273,13 @@ bool parsePlantText(std::string_view text, const std::string& name, PlantFile& p
         int stage = 0;
         for (int n = 1; n <= kStageCount; ++n)
             if (key->str() == stageTableName(n)) stage = n;
-        if (stage == 0) return reader.fail(key->source(), key->str(), "", "неизвестная таблица"_cp);
+        if (stage == 0) {
+            std::vector<std::string> names;
+            for (int n = 1; n <= kStageCount; ++n) names.push_back(stageTableName(n));
+            const std::vector<std::string_view> known(names.begin(), names.end());
+            return reader.fail(key->source(), key->str(), "",
+                               unknown("неизвестная таблица"_cp, key->str(), known).c_str());
+        }
         if (!node->is_table())
             return reader.fail(node->source(), key->str(), "", "должна быть таблицей"_cp);
         anyStage = true;
@@ -277,25 +298,27 @@ bool parsePlantText(std::string_view text, const std::string& name, PlantFile& p
     });
 }
 
-bool readPlantFile(const std::string& path, PlantFile& plant, std::string& error) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    std::string text;
-    if (f) {
-        char buf[8192];
-        std::size_t n;
-        while (text.size() <= kMaxFileSize &&
-               (n = std::fread(buf, 1, std::min(sizeof buf, kMaxFileSize + 1 - text.size()), f)) >
-                   0)
-            text.append(buf, n);
-        const int readErrno = std::ferror(f) ? errno : 0;
-        std::fclose(f);
-        if (text.size() > kMaxFileSize) {
-            error = echoedText(path) + ": file too large";
-            return false;
-        }
-        if (readErrno == 0) return parsePlantText(text, path, plant, error);
-        errno = readErrno;
+std::string plantFileName(const std::string& path) { return path == "-" ? "standard input" : path; }
+
+bool readPlantBytes(const std::string& path, std::string& text, std::string& reason) {
+    const bool standardInput = path == "-";
+    std::FILE* f = standardInput ? stdin : std::fopen(path.c_str(), "rb");
+    text.clear();
+    if (!f) {
+        reason = std::strerror(errno);
+        return false;
     }
-    error = echoedText(path) + ": " + std::strerror(errno);
-    return false;
+    char buf[8192];
+    std::size_t n;
+    while (text.size() <= kMaxFileSize &&
+           (n = std::fread(buf, 1, std::min(sizeof buf, kMaxFileSize + 1 - text.size()), f)) > 0)
+        text.append(buf, n);
+    const int readErrno = std::ferror(f) ? errno : 0;
+    if (!standardInput) std::fclose(f);
+    if (text.size() > kMaxFileSize) {
+        reason = "file too large";
+        return false;
+    }
+    if (readErrno != 0) reason = std::strerror(readErrno);
+    return readErrno == 0;
 }

@@ -17,18 +17,24 @@ struct PlantFile {
     std::array<std::optional<PlantStage>, kStageCount> stages;
 };
 
-// Reads and checks a TOML input file. A string value is the text typed into
-// its field; a number is typed as its shortest text that reads back as the
-// same value (an integer as its digits). A per-effect field is an array of
-// three such values. The string "auto" for a numeric key (the whole array of
-// a per-effect one, or single elements of a water or steam property's,
+// The name messages give the plant file of path: "standard input" for "-".
+std::string plantFileName(const std::string& path);
+
+// Reads the bytes of the plant file of path (standard input for "-"), at
+// most 1 MiB. On failure returns false with the system's reason or "file too
+// large".
+bool readPlantBytes(const std::string& path, std::string& text, std::string& reason);
+
+// Reads and checks the text of a TOML input file; name is the file's name
+// for the messages. A string value is the text typed into its field; a
+// number is typed as its shortest text that reads back as the same value (an
+// integer as its digits). A per-effect field is an array of three such
+// values. The string "auto" for a numeric key (the whole array of a
+// per-effect one, or single elements of a water or steam property's,
 // batch/steam_fields.h) marks its fields automatic, with empty texts: which
 // driver may fill them is the caller's to check. { pressure = P } (P > 0,
 // kgf/cm2) marks a temperature that takes one automatic too, with its
 // pressure; elsewhere it is refused. On failure returns false and sets error
 // to one line (UTF-8) naming the file, the line and the key.
-bool readPlantFile(const std::string& path, PlantFile& plant, std::string& error);
-
-// Reads a file given as text; name is the file name for the messages.
 bool parsePlantText(std::string_view text, const std::string& name, PlantFile& plant,
                     std::string& error);

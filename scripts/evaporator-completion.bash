@@ -92,7 +92,7 @@ _evaporator() {
             return 0
             ;;
         --results)
-            _evaporator_reply "" "$cur" "json text"
+            _evaporator_reply "" "$cur" "json csv text"
             return 0
             ;;
         --steam)

@@ -22,6 +22,8 @@ TEST(OptionsTest, ArgumentsGiveTheirModeOrARefusal) {
     const OptionsCase cases[] = {
         {{"--help"}, true, M::help, "", "PRN", false, ""},
         {{"--version"}, true, M::version, "", "PRN", false, ""},
+        {{"-h"}, true, M::help, "", "PRN", false, ""},
+        {{"-V"}, true, M::version, "", "PRN", false, ""},
         {{"--template"}, true, M::writeTemplate, "", "PRN", false, ""},
         {{"--batch", "p.toml"}, true, M::batch, "p.toml", "PRN", false, ""},
         {{"--batch=p.toml", "--utf8"}, true, M::batch, "p.toml", "PRN", true, ""},
@@ -32,6 +34,10 @@ TEST(OptionsTest, ArgumentsGiveTheirModeOrARefusal) {
         {{"--batch"}, false, M::help, "", "", false, "Не задано значение параметра '--batch'"},
         {{"--batch", ""}, false, M::help, "", "", false, "Не задан исходный файл"},
         {{"--help", "--version"}, false, M::help, "", "", false, "Лишний параметр '--version'"},
+        {{"-h", "--help"}, false, M::help, "", "", false, "Лишний параметр '--help'"},
+        {{"-V", "--batch", "p.toml"}, false, M::help, "", "", false, "Лишний параметр '--batch'"},
+        {{"-v"}, false, M::help, "", "", false, "Неизвестный параметр '-v'"},
+        {{"-h=1"}, false, M::help, "", "", false, "Неизвестный параметр '-h=1'"},
         {{"--batch", "a", "--report", "x", "--report", "y"},
          false,
          M::help,
@@ -74,7 +80,7 @@ TEST(OptionsTest, ResultsSweepsJobsAndPlotsTakeTheirValuesOrARefusal) {
         {{"--batch", "p", "--sweep", "stage1.finalConc=1,2", "--sweep=stage3.tubeLength=4",
           "--jobs", "3"},
          nullptr},
-        {{"--batch", "p", "--results", "xml"}, "--results: нужно json или text, а не 'xml'"},
+        {{"--batch", "p", "--results", "xml"}, "--results: нужно text, json или csv, а не 'xml'"},
         {{"--batch", "p", "--results", "json", "--results", "text"}, "Лишний параметр '--results'"},
         {{"--batch", "p", "--sweep", "stage1.finalConc=1", "--jobs", "0"},
          "--jobs: нужно целое число от 1 до 1024, а не '0'"},
@@ -89,6 +95,15 @@ TEST(OptionsTest, ResultsSweepsJobsAndPlotsTakeTheirValuesOrARefusal) {
         {{"--batch", "p", "--plot", "a", "--plot", "b"}, "Лишний параметр '--plot'"},
         {{"--template", "--sweep", "x"}, "Параметр действует только вместе с --batch: '--sweep'"},
         {{"--help", "--plot", "a.svg"}, "Параметр действует только вместе с --batch: '--plot'"},
+        {{"--steam", "t=100", "--results", "csv"}, nullptr},
+        {{"--steam", "t=100", "--results=json"}, nullptr},
+        {{"--batch", "p", "--sweep", "stage1.finalConc=1", "--results", "csv"}, nullptr},
+        {{"--batch", "p", "--results", "csv"},
+         "CSV пишут только --steam и --sweep: '--results csv'"},
+        {{"--steam", "t=100", "--jobs", "2"},
+         "Параметр действует только вместе с --batch: '--jobs'"},
+        {{"--template", "--results", "json"},
+         "Параметр действует только вместе с --batch или --steam: '--results'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.back());
@@ -225,12 +240,16 @@ TEST(OptionsTest, TheTemplateIsTypedOrAuto) {
 
 TEST(OptionsTest, UsageNamesEveryOption) {
     const std::string usage = usageText();
-    for (const char* option : {"--template[=auto]", "--batch", "--report", "--utf8", "--help",
-                               "--version", "--results", "--sweep", "--jobs", "--plot", "--iterate",
-                               "--tolerance", "--max-passes", "--write-plant", "--steam"})
+    for (const char* option :
+         {"--template[=auto]", "--batch", "--report", "--utf8", "-h, --help", "-V, --version",
+          "--results", "--sweep", "--jobs", "--plot", "--iterate", "--tolerance", "--max-passes",
+          "--write-plant", "--steam"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(usage.back(), '\n');
     EXPECT_NE(usage.find("4 - --iterate: расчет не сошелся"), std::string::npos);
+    for (const char* named : {"PRN", "TERM", "LANG", "LINES", "COLUMNS", "Примеры:",
+                              "evaporator --batch - ", "--steam t=60:160:10 --results csv"})
+        EXPECT_NE(usage.find(named), std::string::npos) << named;
 }
 
 }  // namespace

@@ -98,9 +98,11 @@ TEST_F(ResultsJsonTest, AFailedStagesDocumentNamesItKeepsItsRecordsAndTheWarning
                                                 "\ntubeLength = -4\n");
     const BatchRun r = runFile(toml, {"--results", "json"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err,
-              "pow: DOMAIN error\npow: DOMAIN error\npow: DOMAIN error\n"
-              "Расчет 6: Произошла ошибка в вычисляниях.\nПравильно задайте параметры.\n");
+    EXPECT_EQ(
+        r.err,
+        "evaporator: pow: DOMAIN error\nevaporator: pow: DOMAIN error\n"
+        "evaporator: pow: DOMAIN error\n"
+        "evaporator: Расчет 6: Произошла ошибка в вычисляниях.\nПравильно задайте параметры.\n");
     const Json doc = parsed(r.out);
     EXPECT_EQ(doc["status"], "failed");
     EXPECT_EQ(doc["stage"], 6);

@@ -167,11 +167,14 @@ std::vector<BadFile> badFiles() {
         {"a long name is echoed cut", "[" + std::string(100000, 't') + "]\n", 2,
          "plant.toml:1: [" + std::string(80, 't') + "…]: неизвестная таблица"},
         {"unknown table", "[stage1]\n[stage8]\nx = 1\n", 2,
-         "plant.toml:2: [stage8]: неизвестная таблица"},
+         "plant.toml:2: [stage8]: неизвестная таблица\n"},
+        {"mistyped table", "[Stage1]\n", 2,
+         "plant.toml:1: [Stage1]: неизвестная таблица; может быть, stage1?\n"},
         {"stage that is not a table", "stage2 = 5\n", 2,
          "plant.toml:1: [stage2]: должна быть таблицей"},
         {"unknown key", stage2 + "normalDepresion = [2, 3, 5]\n", 2,
-         "plant.toml:5: [stage2] normalDepresion: неизвестный ключ"},
+         "plant.toml:5: [stage2] normalDepresion: неизвестный ключ; может быть, "
+         "normalDepression?\n"},
         {"the first fault in the file is named", "[stage2]\nzebra = 1\nalpha = 2\n", 2,
          "plant.toml:2: [stage2] zebra: неизвестный ключ"},
         {"result field is no input", "[stage1]\nevaporatedWater = 1\n", 2,
@@ -191,33 +194,35 @@ std::vector<BadFile> badFiles() {
         {"character without a code page 866 byte", "[stage1]\ngroup = 'ХТ€31'\n", 2,
          "plant.toml:2: [stage1] group: символ, которого нет в кодовой странице 866"},
         {"text after the number", stage2 + "normalDepression = [2, '3a', 5]\n", 1,
-         "Расчет 2: plant.toml:5: normalDepression = \"3a\" (корпус 2): " + notGiven},
+         "evaporator: Расчет 2: plant.toml:5: normalDepression = \"3a\" (корпус 2): " + notGiven},
         {"decimal comma",
          "[stage1]\nfullName = 'Иванов'\ngroup = 'ХТ-31'\nfeedRate = '1,5'\n" + concs, 1,
-         "Расчет 1: plant.toml:4: feedRate = \"1,5\": " + notGiven},
+         "evaporator: Расчет 1: plant.toml:4: feedRate = \"1,5\": " + notGiven},
         {"empty text", stage2 + "normalDepression = [2, '', 5]\n", 1,
-         "Расчет 2: plant.toml:5: normalDepression = \"\" (корпус 2): " + notGiven},
+         "evaporator: Расчет 2: plant.toml:5: normalDepression = \"\" (корпус 2): " + notGiven},
         {"missing field", "\n" + stage2, 1,
-         "Расчет 2: plant.toml:2: [stage2] нет ключа normalDepression: " + notGiven},
+         "evaporator: Расчет 2: plant.toml:2: [stage2] нет ключа normalDepression: " + notGiven},
         {"number above the limit", stage2 + "normalDepression = [2, 1001, 5]\n", 1,
-         "Расчет 2: plant.toml:5: normalDepression = \"1001\" (корпус 2): Значение '1001' "
+         "evaporator: Расчет 2: plant.toml:5: normalDepression = \"1001\" (корпус 2): Значение "
+         "'1001' "
          "выходит за рамки допустимого"},
         {"the last wrong field is named", stage2 + "normalDepression = [\n  -1,\n  3,\n  1e4,\n]\n",
          1,
-         "Расчет 2: plant.toml:8: normalDepression = \"10000\" (корпус 3): Значение '10000' "
+         "evaporator: Расчет 2: plant.toml:8: normalDepression = \"10000\" (корпус 3): Значение "
+         "'10000' "
          "выходит за рамки допустимого"},
         {"a typed text with quotes",
          "[stage1]\nfullName = 'Иванов'\ngroup = 'ХТ-31'\nfeedRate = 'a\"b\\c'\n" + concs, 1,
-         "Расчет 1: plant.toml:4: feedRate = \"a\\\"b\\\\c\": " + notGiven},
+         "evaporator: Расчет 1: plant.toml:4: feedRate = \"a\\\"b\\\\c\": " + notGiven},
         {"stage 1's own check comes first",
          "[stage1]\nfullName = 'Иванов'\nfeedRate = 'x'\ninitialConc = 40\nfinalConc = 40\n", 1,
-         "Расчет 1: Конечная концентрация должна быть больше чем начальная"},
+         "evaporator: Расчет 1: Конечная концентрация должна быть больше чем начальная"},
         {"blank name", "[stage1]\nfullName = '   '\ngroup = 'ХТ-31'\nfinalConc = 40\n", 1,
-         "Расчет 1: Не заданны : \n         Фамилия и инициалы"},
+         "evaporator: Расчет 1: Не заданны : \n         Фамилия и инициалы"},
         {"failed calculation",
          "[stage1]\nfullName = 'Иванов'\ngroup = 'ХТ-31'\nfeedRate = 0\ninitialConc = 10\n"
          "finalConc = 40\n",
-         1, "Расчет 1: Произошла ошибка в вычисляниях.\nПравильно задайте параметры."},
+         1, "evaporator: Расчет 1: Произошла ошибка в вычисляниях.\nПравильно задайте параметры."},
         {"\"auto\" on a field that is no water or steam property",
          "[stage3]\ntubeLength = 'auto'\n", 2,
          "plant.toml:2: [stage3] tubeLength: \"auto\" допустимо только для свойств воды и пара "
@@ -229,7 +234,7 @@ std::vector<BadFile> badFiles() {
          "pressure = P }, P в кгс/см2 (абс.)"},
         {"an element \"auto\" of a field that is no property stays a text",
          stage2 + "normalDepression = ['auto', 3, 5]\n", 1,
-         "Расчет 2: plant.toml:5: normalDepression = \"auto\" (корпус 1): " + notGiven},
+         "evaporator: Расчет 2: plant.toml:5: normalDepression = \"auto\" (корпус 1): " + notGiven},
         {"a pressure for a field that takes none", "[stage3]\ntubeLength = { pressure = 6 }\n", 2,
          "plant.toml:2: [stage3] tubeLength: { pressure = ... } допустимо только для "
          "heatingSteamTemp и condenserVaporTemp расчета 2"},
@@ -239,23 +244,27 @@ std::vector<BadFile> badFiles() {
          "числом, кгс/см2"},
         {"a pressure beyond the steam tables",
          "[stage2]\nheatingSteamTemp = 150\ncondenserVaporTemp = { pressure = 200 }\n", 1,
-         "Расчет 2: condenserVaporTemp: давление pressure = 200 кгс/см2 вне таблиц воды и пара: "
+         "evaporator: Расчет 2: condenserVaporTemp: давление pressure = 200 кгс/см2 вне таблиц "
+         "воды и пара: "
          "0.00623717 .. 168.551 кгс/см2\n"},
         {"a negative secondary vapour temperature",
          "[stage2]\nheatingSteamTemp = 50\ncondenserVaporTemp = 40\nhydraulicLoss = [1, 1, 1]\n"
          "normalDepression = [100, 0, 0]\n[stage3]\nvaporizationHeat = ['auto', 2200, 'auto']\n",
          1,
-         "Расчет 3: vaporizationHeat (корпус 1): температура secondaryVaporTemp расчета 2 = -19 "
+         "evaporator: Расчет 3: vaporizationHeat (корпус 1): температура secondaryVaporTemp "
+         "расчета 2 = -19 "
          "°C вне таблиц воды и пара: 0.01 .. 350 °C\n"},
         {"a state point of a stage not run", "[stage4]\nwaterBoilingTemp = 'auto'\n", 1,
-         "Расчет 4: waterBoilingTemp (корпус 1): давление midTubePressure расчета 3 = 0 кгс/см2 "
+         "evaporator: Расчет 4: waterBoilingTemp (корпус 1): давление midTubePressure расчета 3 = "
+         "0 кгс/см2 "
          "вне таблиц воды и пара: 0.00623717 .. 168.551 кгс/см2\n"},
         {"stage 6 without its heating steam",
          "[stage6]\nsecondaryVaporDensity = [1, 1, 1]\nspecificVaporizationHeat = [2e6, 2e6, 2e6]\n"
          "solutionViscosity = [1, 1, 1]\nsolutionConductivity = [1, 1, 1]\n"
          "surfaceTension = [1, 1, 1]\nscaleThickness = 1\nwallThickness = 1\n"
          "scaleConductivity = 1\nwallConductivity = 1\n",
-         1, "Расчет 6: Значения темературы греющего пара выходит за интервал '95 - 185'"},
+         1,
+         "evaporator: Расчет 6: Значения темературы греющего пара выходит за интервал '95 - 185'"},
     };
 }
 
@@ -292,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(EachKind, BadInputTest, testing::ValuesIn(badFiles()), 
 TEST_F(BatchFilesTest, AFileThatCannotBeReadIsNamedWithTheSystemsReason) {
     const BatchRun r = runArgs({"--batch", "missing.toml"});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "missing.toml: No such file or directory\n");
+    EXPECT_EQ(r.err, "evaporator: missing.toml: No such file or directory\n");
     EXPECT_EQ(dir.entries(), "");
 }
 
@@ -303,8 +312,8 @@ TEST_F(BatchFilesTest, AFileOfMoreThanOneMebibyteIsRefusedUnread) {
     TempDir::write("plant.toml", text + "\n");
     const BatchRun r = runArgs({"--batch", "plant.toml"});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "plant.toml: file too large\n");
-    EXPECT_EQ(runArgs({"--batch", "/dev/zero"}).err, "/dev/zero: file too large\n");
+    EXPECT_EQ(r.err, "evaporator: plant.toml: file too large\n");
+    EXPECT_EQ(runArgs({"--batch", "/dev/zero"}).err, "evaporator: /dev/zero: file too large\n");
 }
 
 TEST_F(BatchFilesTest, ResultsThatCannotBeShownGiveStatus3AndLeaveTheReportAlone) {
@@ -326,7 +335,7 @@ TEST_F(BatchFilesTest, AReportThatCannotBeWrittenGivesStatus3AndLeavesNoTemporar
     ::mkdir("PRN", 0777);
     const BatchRun r = runFile(plantTemplate());
     EXPECT_EQ(r.status, 3);
-    EXPECT_EQ(r.err, "Отчет не записан в PRN: Is a directory\n");
+    EXPECT_EQ(r.err, "evaporator: Отчет не записан в PRN: Is a directory\n");
     EXPECT_EQ(dir.entries(), "PRN plant.toml ");
 }
 
@@ -389,7 +398,7 @@ struct WarnedFile {
 };
 
 TEST_F(BatchFilesTest, LikelySlipsAreWarnedOnStandardErrorWithoutChangingTheStatus) {
-    const std::string kw = "Предупреждение: корпус ";
+    const std::string kw = "evaporator: Предупреждение: корпус ";
     const std::string inW = ": коэффициент теплопередачи расчета 4 равен ";
     const std::string wLikely = " Вт/(м2*К): вероятно, он набран в Вт/(м2*К), а не в кВт/(м2*К)";
     const std::string wSmall = " Вт/(м2*К), а расчет 6 дает ";
@@ -402,7 +411,8 @@ TEST_F(BatchFilesTest, LikelySlipsAreWarnedOnStandardErrorWithoutChangingTheStat
         kw + "3" + inW + "1170 кВт/(м2*К), то есть 1.17e+06 Вт/(м2*К), а расчет 6 дает 1186.72" +
             wLikely};
     const std::string notConverged =
-        "Предупреждение: первое приближение не сошлось: поверхности F 47.2528, 46.9462, 46.5024 "
+        "evaporator: Предупреждение: первое приближение не сошлось: поверхности F 47.2528, "
+        "46.9462, 46.5024 "
         "м2 (разброс 1.6 %), расчета 7 - ";
     const std::string repeat =
         " %; --iterate повторяет расчеты 4 - 7 с нагрузками расчета 5 и коэффициентами расчета 6";
@@ -466,34 +476,38 @@ TEST_F(BatchFilesTest, IterationsThatCannotFinishHaveTheirStatusAndWriteNoReport
          withLine(coefficients("[1.75, 1.64, 0.4]"), "heatingSteamTemp", "heatingSteamTemp = 140"),
          {"--iterate"},
          1,
-         "Проход 2: Расчет 6: Значения темературы греющего пара выходит за интервал '95 - 185'\n",
+         "evaporator: Проход 2: Расчет 6: Значения темературы греющего пара выходит за интервал "
+         "'95 - 185'\n",
          tableHead},
         {"pass 1 refused, with the place of the text",
          withLine(plantTemplate(), "tubeLength", "tubeLength = '4 m'"),
          {"--iterate"},
          1,
-         "Расчет 3: plant.toml:41: tubeLength = \"4 m\": Не задано или не верно введено "
+         "evaporator: Расчет 3: plant.toml:41: tubeLength = \"4 m\": Не задано или не верно "
+         "введено "
          "значение\n",
          "Расчет 1"},
         {"the pass limit",
          plantTemplate(),
          {"--iterate", "--tolerance", "0.5", "--max-passes", "1"},
          4,
-         "Расчет не сошелся: проходов: 1, разброс поверхностей 1.6 %, поверхность расчета 7 "
+         "evaporator: Расчет не сошелся: проходов: 1, разброс поверхностей 1.6 %, поверхность "
+         "расчета 7 "
          "47.0966 м2 при средней 46.9005 м2, допуск 0.5 %\n",
          tableHead},
         {"a cycle",
          plantTemplate(),
          {"--iterate", "--tolerance", "0.0001"},
          4,
-         "Расчет не сошелся: проход 6 повторил бы проход 5, разброс поверхностей 0.000416 %, "
+         "evaporator: Расчет не сошелся: проход 6 повторил бы проход 5, разброс поверхностей "
+         "0.000416 %, "
          "поверхность расчета 7 46.8301 м2 при средней 46.8302 м2, допуск 0.0001 %\n",
          tableHead},
         {"a stage the passes need left out",
          withoutTable(plantTemplate(), "stage5"),
          {"--iterate"},
          2,
-         "plant.toml: --iterate: нет таблицы [stage5]\n",
+         "evaporator: plant.toml: --iterate: нет таблицы [stage5]\n",
          ""},
         {"\"auto\" without --iterate",
          autoLoad,
@@ -596,8 +610,9 @@ TEST_F(BatchFilesTest, ARefusedRunIsWrittenAsTyped) {
 TEST_F(BatchFilesTest, APlantFileThatCannotBeWrittenIsStatus3AndTheReportIsWrittenAllTheSame) {
     const BatchRun unwritable = runFile(plantTemplate(), {"--write-plant", "no/plant.toml"});
     EXPECT_EQ(unwritable.status, 3);
-    EXPECT_EQ(unwritable.err,
-              "Исходные данные не записаны в no/plant.toml: No such file or directory\n");
+    EXPECT_EQ(
+        unwritable.err,
+        "evaporator: Исходные данные не записаны в no/plant.toml: No such file or directory\n");
     EXPECT_NE(TempDir::read("PRN"), "") << "the report is written all the same";
 }
 

@@ -152,7 +152,7 @@ TEST_F(SweepRunTest, EachPointKeepsItsOwnMathErrorsWhileOthersRunAtTheSameTime) 
 TEST_F(SweepRunTest, ABadSweepIsOneLineAndNothingIsComputed) {
     const BatchRun r = runArgs({"--batch", "plant.toml", "--sweep", "stage1.finalConc=20:40:0"});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "--sweep 'stage1.finalConc=20:40:0': шаг равен нулю\n");
+    EXPECT_EQ(r.err, "evaporator: --sweep 'stage1.finalConc=20:40:0': шаг равен нулю\n");
     EXPECT_EQ(r.out, "");
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -26,7 +27,7 @@ std::vector<std::vector<std::string>> cells(const std::string& table) {
 
 TEST(SteamTable, ARowHoldsTheSaturationPropertiesToSixDigitsAndMore) {
     std::string table, error;
-    ASSERT_TRUE(steamTable("p=6", table, error)) << error;
+    ASSERT_TRUE(steamTable("p=6", SaturationFormat::aligned, table, error)) << error;
     const auto rows = cells(table);
     ASSERT_EQ(rows.size(), 2u);
     ASSERT_EQ(rows[1].size(), 8u);
@@ -51,12 +52,12 @@ TEST(SteamTable, ARowHoldsTheSaturationPropertiesToSixDigitsAndMore) {
 
 TEST(SteamTable, ARangeGivesARowAPointFromTheFirstToTheLastWithinReach) {
     std::string table, error;
-    ASSERT_TRUE(steamTable("t=60:160:10", table, error)) << error;
+    ASSERT_TRUE(steamTable("t=60:160:10", SaturationFormat::aligned, table, error)) << error;
     auto rows = cells(table);
     ASSERT_EQ(rows.size(), 12u);
     EXPECT_EQ(rows[1][0], "60.0000");
     EXPECT_EQ(rows[11][0], "160.000");
-    ASSERT_TRUE(steamTable("t=0.3:0.1:-0.1", table, error)) << error;
+    ASSERT_TRUE(steamTable("t=0.3:0.1:-0.1", SaturationFormat::aligned, table, error)) << error;
     rows = cells(table);
     ASSERT_EQ(rows.size(), 4u) << "0.3, 0.2 and 0.1 despite rounding";
     EXPECT_EQ(rows[3][0], "0.100000");
@@ -71,16 +72,71 @@ TEST(SteamTable, ARangeGivesARowAtEachValueTheRangeReaderGives) {
         ASSERT_EQ(readRange(std::string_view(range).substr(2), kMaxSteamRows, values, badPart),
                   RangeStatus::ok);
         std::string table, error;
-        ASSERT_TRUE(steamTable(range, table, error)) << error;
+        ASSERT_TRUE(steamTable(range, SaturationFormat::aligned, table, error)) << error;
         std::string expected;
         for (const double v : values) {
             std::string point;
-            ASSERT_TRUE(steamTable(std::string(range, 2) + shortestText(v), point, error)) << error;
+            ASSERT_TRUE(steamTable(std::string(range, 2) + shortestText(v),
+                                   SaturationFormat::aligned, point, error))
+                << error;
             if (expected.empty()) expected = point.substr(0, point.find('\n') + 1);
             expected += point.substr(point.find('\n') + 1);
         }
         EXPECT_EQ(table, expected);
     }
+}
+
+// The fields of CSV records without quoted fields, each record ending in CR LF.
+std::vector<std::vector<std::string>> csvFields(const std::string& csv) {
+    std::vector<std::vector<std::string>> records;
+    std::size_t at = 0;
+    while (at < csv.size()) {
+        const std::size_t end = csv.find("\r\n", at);
+        if (end == std::string::npos) return {};  // a record without its CR LF
+        std::istringstream fields(csv.substr(at, end - at));
+        records.emplace_back();
+        for (std::string f; std::getline(fields, f, ',');) records.back().push_back(f);
+        at = end + 2;
+    }
+    return records;
+}
+
+TEST(SteamTable, CsvAndJsonHoldTheAlignedTablesPointsAtFullPrecision) {
+    std::string aligned, csv, json, error;
+    ASSERT_TRUE(steamTable("p=1:6:2.5", SaturationFormat::aligned, aligned, error)) << error;
+    ASSERT_TRUE(steamTable("p=1:6:2.5", SaturationFormat::csv, csv, error)) << error;
+    ASSERT_TRUE(steamTable("p=1:6:2.5", SaturationFormat::json, json, error)) << error;
+    const auto shown = cells(aligned);
+    const auto records = csvFields(csv);
+    ASSERT_EQ(records.size(), 4u) << csv;
+    const std::vector<std::string> names = {"t_C",
+                                            "p_kgf_cm2",
+                                            "liquidDensity_kg_m3",
+                                            "vaporDensity_kg_m3",
+                                            "liquidEnthalpy_kJ_kg",
+                                            "vaporEnthalpy_kJ_kg",
+                                            "vaporizationHeat_kJ_kg",
+                                            "vaporizationHeat_J_kg"};
+    EXPECT_EQ(records[0], names);
+    ASSERT_EQ(json.back(), '\n');
+    const auto doc = nlohmann::json::parse(json, nullptr, false);
+    ASSERT_FALSE(doc.is_discarded()) << json;
+    EXPECT_EQ(doc["schema"], "evaporator-steam/1");
+    ASSERT_EQ(doc["rows"].size(), 3u);
+    for (std::size_t row = 1; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_EQ(records[row].size(), 8u);
+        const auto& object = doc["rows"][row - 1];
+        for (std::size_t i = 0; i < 8; ++i) {
+            const double value = std::stod(records[row][i]);
+            EXPECT_NEAR(value, std::stod(shown[row][i]), std::abs(value) * 5e-6) << names[i];
+            EXPECT_EQ(object[names[i]].get<double>(), value) << names[i];
+        }
+    }
+    EXPECT_NEAR(std::stod(records[1][1]), 1, 1e-12) << "the pressure of the point's temperature";
+    EXPECT_NEAR(std::stod(records[3][1]), 6, 1e-12);
+    const double t = *steam::saturationTemperature(3.5);
+    EXPECT_EQ(records[2][0], shortestText(t)) << "every digit of the double";
 }
 
 TEST(SteamTable, BadArgumentsAreRefusedWithTheirReason) {
@@ -103,13 +159,14 @@ TEST(SteamTable, BadArgumentsAreRefusedWithTheirReason) {
     };
     for (const Case& c : cases) {
         std::string table = "kept", error;
-        EXPECT_FALSE(steamTable(c.argument, table, error)) << c.argument;
+        EXPECT_FALSE(steamTable(c.argument, SaturationFormat::aligned, table, error)) << c.argument;
         EXPECT_EQ(error.find(std::string("--steam ") + c.argument + ": "), 0u) << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.argument << ": " << error;
         EXPECT_EQ(table, "kept");
     }
     std::string table, error;
-    EXPECT_TRUE(steamTable("t=100:299.98:0.02", table, error)) << "10,000 rows are allowed";
+    EXPECT_TRUE(steamTable("t=100:299.98:0.02", SaturationFormat::aligned, table, error))
+        << "10,000 rows are allowed";
 }
 
 }  // namespace

@@ -14,10 +14,15 @@ grep -qF -- "4 - --iterate: расчет не сошелся" out.txt || fail "-
 run --version
 expect 0 "--version"
 [ "$(cat out.txt)" = "evaporator 1.0" ] || fail "--version: $(cat out.txt)"
+run -h
+expect 0 "-h"
+cmp -s out.txt <("$bin" --help) || fail "-h is not --help"
+run -V
+[ "$(cat out.txt)" = "evaporator 1.0" ] || fail "-V: $(cat out.txt)"
 run --bogus
 expect 2 "an unknown option"
-grep -qF "Неизвестный параметр '--bogus'" err.txt || fail "no message: $(cat err.txt)"
-grep -qF "Использование" err.txt || fail "no usage with the message"
+[ "$(cat err.txt)" = "evaporator: Неизвестный параметр '--bogus'; см. evaporator --help" ] ||
+    fail "not the one line: $(cat err.txt)"
 
 run --template
 expect 0 "--template"
@@ -71,7 +76,7 @@ cmp -s auto.prn auto-again.prn || fail "the auto template as typed gives another
 sed 's/^heatingSteamTemp = .*/heatingSteamTemp = { pressure = 500 }/' auto-template.toml >bad.toml
 run --batch bad.toml --report bad.prn
 expect 1 "a pressure beyond the steam tables"
-[ "$(cat err.txt)" = "Расчет 2: heatingSteamTemp: давление pressure = 500 кгс/см2 вне таблиц воды и пара: 0.00623717 .. 168.551 кгс/см2" ] ||
+[ "$(cat err.txt)" = "evaporator: Расчет 2: heatingSteamTemp: давление pressure = 500 кгс/см2 вне таблиц воды и пара: 0.00623717 .. 168.551 кгс/см2" ] ||
     fail "message: $(cat err.txt)"
 [ -e bad.prn ] && fail "a report after a refusal"
 
@@ -79,9 +84,9 @@ expect 1 "a pressure beyond the steam tables"
 sed 's/^heatTransferCoeff = .*/heatTransferCoeff = [1750, 1640, 1170]/' plant.toml >watts.toml
 run --batch watts.toml --report watts.prn
 expect 0 "coefficients in W"
-[ "$(grep -c "^Предупреждение: корпус [123]: коэффициент теплопередачи" err.txt)" = 3 ] ||
+[ "$(grep -c "^evaporator: Предупреждение: корпус [123]: коэффициент теплопередачи" err.txt)" = 3 ] ||
     fail "no warnings for coefficients in W: $(cat err.txt)"
-grep -qF "Предупреждение: первое приближение не сошлось" err.txt || fail "no warning of the spread"
+grep -qF "evaporator: Предупреждение: первое приближение не сошлось" err.txt || fail "no warning of the spread"
 run --batch watts.toml --iterate --report watts.prn
 expect 0 "coefficients in W, iterated"
 grep -qF "Количество греющих трубок :109.69" <(iconv -f CP866 -t UTF-8 watts.prn) ||
@@ -90,7 +95,7 @@ grep -qF "Количество греющих трубок :109.69" <(iconv -f C
 # No convergence: status 4, one line, the table, no report.
 run --batch plant.toml --iterate --tolerance 0.5 --max-passes 1
 expect 4 "no convergence"
-[ "$(wc -l <err.txt)" = 1 ] && grep -qF "Расчет не сошелся: проходов: 1" err.txt ||
+[ "$(wc -l <err.txt)" = 1 ] && grep -qF "evaporator: Расчет не сошелся: проходов: 1" err.txt ||
     fail "message: $(cat err.txt)"
 grep -qF "Проход Корпус" out.txt || fail "no pass table"
 cmp -s PRN first.prn || fail "PRN changed without convergence"
@@ -112,7 +117,7 @@ sed 's/^tubeLength = 4$/tubeLength = "4 m"/' plant.toml >bad.toml
 run --batch bad.toml
 expect 1 "a refused value"
 line=$(grep -n '^tubeLength' bad.toml | cut -d: -f1)
-[ "$(cat err.txt)" = "Расчет 3: bad.toml:$line: tubeLength = \"4 m\": Не задано или не верно введено значение" ] ||
+[ "$(cat err.txt)" = "evaporator: Расчет 3: bad.toml:$line: tubeLength = \"4 m\": Не задано или не верно введено значение" ] ||
     fail "message: $(cat err.txt)"
 cmp -s PRN earlier.prn || fail "PRN changed after a refusal"
 
@@ -120,9 +125,10 @@ cmp -s PRN earlier.prn || fail "PRN changed after a refusal"
 sed 's/^tubeLength = 4$/tubeLength = -4/' plant.toml >bad.toml
 run --batch bad.toml
 expect 1 "a failed calculation"
-printf 'pow: DOMAIN error\npow: DOMAIN error\npow: DOMAIN error\n%s\n%s\n' \
-    "Расчет 6: Произошла ошибка в вычисляниях." "Правильно задайте параметры." |
-    cmp -s - err.txt || fail "stderr: $(cat err.txt)"
+{
+    printf 'evaporator: pow: DOMAIN error\n%.0s' 1 2 3
+    printf '%s\n%s\n' "evaporator: Расчет 6: Произошла ошибка в вычисляниях." "Правильно задайте параметры."
+} | cmp -s - err.txt || fail "stderr: $(cat err.txt)"
 grep -qF "Результаты расчета 5" out.txt || fail "the results of stages 1 to 5 are not shown"
 grep -qF "Расчет 6/Результаты" out.txt && fail "results of the failed stage shown"
 cmp -s PRN earlier.prn || fail "PRN changed after a failed calculation"
@@ -132,13 +138,13 @@ sed 's/^tubeLength/tubeLenght/' plant.toml >bad.toml
 run --batch bad.toml
 expect 2 "an unknown key"
 line=$(grep -n '^tubeLenght' bad.toml | cut -d: -f1)
-[ "$(cat err.txt)" = "bad.toml:$line: [stage3] tubeLenght: неизвестный ключ" ] ||
+[ "$(cat err.txt)" = "bad.toml:$line: [stage3] tubeLenght: неизвестный ключ; может быть, tubeLength?" ] ||
     fail "message: $(cat err.txt)"
 [ -s out.txt ] && fail "results printed for a bad file"
 
 # A report that cannot be written: status 3 with the system's reason.
 mkdir sub sub/PRN
 (cd sub && run --batch ../plant.toml && expect 3 "PRN a directory" &&
-    grep -qF "Отчет не записан в PRN: Is a directory" err.txt) || fail "PRN a directory"
+    grep -qxF "evaporator: Отчет не записан в PRN: Is a directory" err.txt) || fail "PRN a directory"
 [ -z "$(ls sub/PRN)" ] || fail "something written into the PRN directory"
 echo "ok"

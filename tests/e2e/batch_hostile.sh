@@ -50,7 +50,7 @@ printf '[ы' >open.toml
 run --batch open.toml
 expect 2 "open.toml:1:2: non-ASCII character outside a string or comment" "an open Cyrillic header"
 run --batch /dev/zero
-expect 2 "/dev/zero: file too large" "/dev/zero"
+expect 2 "evaporator: /dev/zero: file too large" "/dev/zero"
 : >empty.toml
 run --batch empty.toml
 expect 2 "empty.toml:1: no [stageN] table" "an empty file"

@@ -35,7 +35,7 @@ cases=(
     "--template = |auto"
     "--template =|auto"
     "--template |$options"
-    "--results |json text"
+    "--results |csv json text"
     "--results = j|json"
     "--steam |t= p="
     "--batch pla|plant.toml"

@@ -76,7 +76,7 @@ done
 # Refusals: a plot that cannot be written, a file without every stage, a bad sweep.
 run --batch plant.toml --plot no-such-dir/plot.svg
 expect 3 "an unwritable plot"
-[ "$(tail -n 1 err.txt)" = "График не записан в no-such-dir/plot.svg: No such file or directory" ] ||
+[ "$(tail -n 1 err.txt)" = "evaporator: График не записан в no-such-dir/plot.svg: No such file or directory" ] ||
     fail "message: $(cat err.txt)"
 sed '/^\[stage7\]/,$d' plant.toml >six.toml
 run --batch six.toml --plot six.svg

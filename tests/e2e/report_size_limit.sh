@@ -20,7 +20,7 @@ set +e
 status=$?
 set -e
 [ "$status" = 3 ] || e2e_fail "batch under the limit: status $status"
-grep -qxF "Отчет не записан в PRN: File too large" err.txt || e2e_fail "$(cat err.txt)"
+grep -qxF "evaporator: Отчет не записан в PRN: File too large" err.txt || e2e_fail "$(cat err.txt)"
 expect_earlier "batch"
 
 # 2 KiB or 4 KiB, as the pane's shell counts blocks.

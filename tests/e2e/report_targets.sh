@@ -61,7 +61,7 @@ rm PRN
 mkfifo PRN fifo
 batch
 [ "$status" = 3 ] || e2e_fail "a pipe without a reader: status $status"
-grep -qxF "Отчет не записан в PRN: No such device or address" err.txt || e2e_fail "$(cat err.txt)"
+grep -qxF "evaporator: Отчет не записан в PRN: No such device or address" err.txt || e2e_fail "$(cat err.txt)"
 batch --report fifo
 [ "$status" = 3 ] || e2e_fail "--report to a pipe without a reader: status $status"
 
@@ -84,7 +84,7 @@ set +e
 status=$?
 set -e
 [ "$status" = 3 ] || e2e_fail "a PRN the user may not write: status $status"
-grep -qxF "Отчет не записан в PRN: Permission denied" err.txt || e2e_fail "$(cat err.txt)"
+grep -qxF "evaporator: Отчет не записан в PRN: Permission denied" err.txt || e2e_fail "$(cat err.txt)"
 [ "$(cat shared/PRN)" = earlier ] || e2e_fail "a PRN the user may not write was replaced"
 
 chmod 0666 shared/PRN
