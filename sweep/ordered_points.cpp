@@ -14,8 +14,11 @@ namespace {
 // and at most this long.
 constexpr std::size_t kLongestRun = 16;
 constexpr std::size_t kRunsPerThread = 16;
-// Runs done but not yet handed on, per thread.
-constexpr std::size_t kWaitingRunsPerThread = 4;
+// Runs started but not yet handed on, per thread: enough that a thread (or
+// the writer) descheduled for a time slice or two stalls no other thread.
+constexpr std::size_t kWaitingRunsPerThread = 64;
+// And their texts at most about this many bytes, for long texts (JSON).
+constexpr std::size_t kWaitingBytes = std::size_t{8} << 20;
 
 class OrderedRuns {
 public:
@@ -59,21 +62,26 @@ private:
         maskAllFpExceptions();
         clearFpFlags();
         std::string text;
+        std::size_t lastSize = 0;
         std::unique_lock lock(mutex);
         while (true) {
             slotFreed.wait(lock, [&] {
-                return stopped || nextRun == runCount || nextRun < handedOn + slots.size();
+                return stopped || nextRun == runCount ||
+                       (nextRun < handedOn + slots.size() && waitingBytes < kWaitingBytes);
             });
             if (stopped || nextRun == runCount) return;
             const std::size_t r = nextRun++;
             // The threads waiting for a slot have nothing left to take.
             if (nextRun == runCount) slotFreed.notify_all();
             lock.unlock();
-            text.clear();
+            text.reserve(lastSize);
             computeRun(r, worker, text);
+            lastSize = text.size();
             lock.lock();
             Slot& slot = slots[r % slots.size()];
-            std::swap(slot.text, text);
+            waitingBytes += text.size();
+            slot.text = std::move(text);
+            text = std::string();
             slot.ready = true;
             if (r == handedOn) runReady.notify_one();
         }
@@ -86,8 +94,11 @@ private:
                 std::unique_lock lock(mutex);
                 Slot& slot = slots[r % slots.size()];
                 runReady.wait(lock, [&] { return slot.ready; });
-                std::swap(slot.text, text);
+                // Taken, not swapped: no slot keeps a long text's buffer.
+                text = std::move(slot.text);
+                slot.text = std::string();
                 slot.ready = false;
+                waitingBytes -= text.size();
                 handedOn = r + 1;
             }
             // One run more may start.
@@ -107,7 +118,7 @@ private:
     const ComputePoint& compute;
     std::mutex mutex;
     std::condition_variable slotFreed, runReady;
-    std::size_t nextRun = 0, handedOn = 0;
+    std::size_t nextRun = 0, handedOn = 0, waitingBytes = 0;
     bool stopped = false;
 };
 
