@@ -17,8 +17,12 @@ constexpr std::size_t kRunsPerThread = 16;
 // Runs started but not yet handed on, per thread: enough that a thread (or
 // the writer) descheduled for a time slice or two stalls no other thread.
 constexpr std::size_t kWaitingRunsPerThread = 64;
-// And their texts at most about this many bytes, for long texts (JSON).
-constexpr std::size_t kWaitingBytes = std::size_t{8} << 20;
+// And their texts, at the size of the last run handed on, at most about this
+// many bytes, for long texts (JSON).
+constexpr std::size_t kWaitingBytes = std::size_t{4} << 20;
+
+// Buffers kept for reuse once their texts are handed on.
+constexpr std::size_t kSpareBuffers = 64;
 
 class OrderedRuns {
 public:
@@ -62,26 +66,28 @@ private:
         maskAllFpExceptions();
         clearFpFlags();
         std::string text;
-        std::size_t lastSize = 0;
         std::unique_lock lock(mutex);
         while (true) {
             slotFreed.wait(lock, [&] {
                 return stopped || nextRun == runCount ||
-                       (nextRun < handedOn + slots.size() && waitingBytes < kWaitingBytes);
+                       (nextRun < handedOn + slots.size() &&
+                        (nextRun - handedOn) * lastRunBytes < kWaitingBytes);
             });
             if (stopped || nextRun == runCount) return;
             const std::size_t r = nextRun++;
             // The threads waiting for a slot have nothing left to take.
             if (nextRun == runCount) slotFreed.notify_all();
             lock.unlock();
-            text.reserve(lastSize);
             computeRun(r, worker, text);
-            lastSize = text.size();
             lock.lock();
             Slot& slot = slots[r % slots.size()];
-            waitingBytes += text.size();
             slot.text = std::move(text);
-            text = std::string();
+            // A buffer the caller is done with, if one is spare.
+            text.clear();
+            if (!spare.empty()) {
+                text = std::move(spare.back());
+                spare.pop_back();
+            }
             slot.ready = true;
             if (r == handedOn) runReady.notify_one();
         }
@@ -94,11 +100,13 @@ private:
                 std::unique_lock lock(mutex);
                 Slot& slot = slots[r % slots.size()];
                 runReady.wait(lock, [&] { return slot.ready; });
-                // Taken, not swapped: no slot keeps a long text's buffer.
+                // The buffer handed on last goes back to the threads; no slot
+                // keeps one, so the buffers are as many as the texts waiting.
+                text.clear();
+                if (spare.size() < kSpareBuffers) spare.push_back(std::move(text));
                 text = std::move(slot.text);
-                slot.text = std::string();
                 slot.ready = false;
-                waitingBytes -= text.size();
+                lastRunBytes = text.size();
                 handedOn = r + 1;
             }
             // One run more may start.
@@ -115,10 +123,11 @@ private:
 
     const std::size_t count, runLength, runCount;
     std::vector<Slot> slots;
+    std::vector<std::string> spare;
     const ComputePoint& compute;
     std::mutex mutex;
     std::condition_variable slotFreed, runReady;
-    std::size_t nextRun = 0, handedOn = 0, waitingBytes = 0;
+    std::size_t nextRun = 0, handedOn = 0, lastRunBytes = 0;
     bool stopped = false;
 };
 

@@ -12,7 +12,7 @@
 // the threads (worker 0 .. jobs-1 names it, for state of its own). Points
 // go to the threads in runs of consecutive points; a thread may run up to
 // 64 runs ahead of the one handed on next, while the texts waiting stay
-// under about 8 MiB, so that a thread or the caller descheduled for a while
+// under about 4 MiB, so that a thread or the caller descheduled for a while
 // stalls no other and memory stays bounded however many points there are. Each thread starts with
 // every floating-point exception masked and the flags clear.
 //
