@@ -88,6 +88,18 @@ void BM_Stage6SubnormalWorstCase(benchmark::State& state) {
     runStage6(state, r, Stage6Status::searchFailed);
 }
 
+// As the worst case, with a wall resistance that is subnormal: subnormal
+// arithmetic in every trial of all three effects.
+void BM_Stage6SubnormalWallResistance(benchmark::State& state) {
+    Stage6Records r = firstPassRecords();
+    r.stage4.usefulTempDiff[0] = 1505;
+    r.stage4.usefulTempDiff[1] = 1505;
+    r.stage4.usefulTempDiff[2] = 1e50;
+    r.in.wallThickness = 1e-310;
+    r.in.wallConductivity = 1;
+    runStage6(state, r, Stage6Status::searchFailed);
+}
+
 // The cost against the useful difference of effect 1, 10^arg deg: linear in
 // it until the trial bound cuts the search (from about 1500 deg), flat after.
 void BM_Stage6CostAgainstUsefulDifference(benchmark::State& state) {
@@ -111,6 +123,7 @@ BENCHMARK(BM_Stage6FluxesNeverAgree)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Stage6BoundInLastEffect)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Stage6WorstCase)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Stage6SubnormalWorstCase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Stage6SubnormalWallResistance)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Stage6CostAgainstUsefulDifference)
     ->Arg(0)
     ->Arg(1)

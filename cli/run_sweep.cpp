@@ -38,11 +38,13 @@ int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std
     std::vector<PlantFile> plants(static_cast<std::size_t>(jobs), plant);
     std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(jobs));
     std::vector<SweepPlotPoint> plotted(options.plotFile.empty() ? 0 : grid.pointCount);
+    DesignOptions design = options.design;
+    design.warnings = json;  // a CSV row has no column for them
 
     const auto compute = [&](std::size_t point, int worker, std::string& text) {
         PlantFile& p = plants[static_cast<std::size_t>(worker)];
         grid.apply(point, p);
-        const DesignRun run = runDesign(p, options.design);
+        const DesignRun run = runDesign(p, design);
         if (json)
             text += sweepPointJson(options.inputFile, p, run, grid, point, options.design.iterate) +
                     '\n';

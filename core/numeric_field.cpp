@@ -29,36 +29,57 @@ Outcome checkFieldValue(double value, double minValue, double maxValue) {
     return Outcome::ok();
 }
 
-Outcome checkFieldText(const char* text, double minValue, double maxValue) {
-    double value = 0;
-    if (!parseFieldText(text, value))
-        return Outcome::error("Не задано или не верно введено значение"_cp);
-    return checkFieldValue(value, minValue, maxValue);
+namespace {
+
+Outcome checkConverted(const FieldValue& v, double minValue, double maxValue) {
+    if (!v.converts) return Outcome::error("Не задано или не верно введено значение"_cp);
+    return checkFieldValue(v.value, minValue, maxValue);
 }
 
-void transferFieldTexts(const DialogLayout& layout, const FieldTexts& texts, void* record) {
+}  // namespace
+
+Outcome checkFieldText(const char* text, double minValue, double maxValue) {
+    FieldValue v;
+    v.converts = parseFieldText(text, v.value);
+    return checkConverted(v, minValue, maxValue);
+}
+
+FieldValues convertFieldTexts(const DialogLayout& layout, const FieldTexts& texts) {
+    FieldValues values(texts.size());
     std::size_t i = 0;
     forEachField(layout, [&](const LayoutField& f) {
-        const std::string& text = texts[i++];
+        FieldValue& v = values[i];
+        if (f.item.kind == DialogItem::Kind::numericField)
+            v.converts = parseFieldText(texts[i].c_str(), v.value);
+        ++i;
+    });
+    return values;
+}
+
+void transferFieldTexts(const DialogLayout& layout, const FieldTexts& texts,
+                        const FieldValues& values, void* record) {
+    std::size_t i = 0;
+    forEachField(layout, [&](const LayoutField& f) {
+        const std::string& text = texts[i];
+        const FieldValue& v = values[i++];
         char* slot = static_cast<char*>(record) + f.offset;
         if (f.item.kind == DialogItem::Kind::textField) {
             std::memset(slot, 0, f.item.dataSize());
             std::memcpy(slot, text.data(), std::min(text.size(), f.item.dataSize()));
-        } else if (f.item.kind == DialogItem::Kind::numericField) {
-            double value = 0;
-            if (parseFieldText(text.c_str(), value)) std::memcpy(slot, &value, sizeof value);
+        } else if (f.item.kind == DialogItem::Kind::numericField && v.converts) {
+            std::memcpy(slot, &v.value, sizeof v.value);
         }
     });
 }
 
-Outcome checkFieldTexts(const DialogLayout& layout, const FieldTexts& texts) {
+Outcome checkFieldTexts(const DialogLayout& layout, const FieldValues& values) {
     Outcome refusal = Outcome::ok();
     std::size_t i = 0;
     // Walked in table order, the last refusal is the one the dialog shows.
     forEachField(layout, [&](const LayoutField& f) {
-        const std::string& text = texts[i++];
+        const FieldValue& v = values[i++];
         if (f.item.kind != DialogItem::Kind::numericField) return;
-        if (Outcome o = checkFieldText(text.c_str(), f.item.minValue, f.item.maxValue); !o.isOk())
+        if (Outcome o = checkConverted(v, f.item.minValue, f.item.maxValue); !o.isOk())
             refusal = std::move(o);
     });
     return refusal;

@@ -27,11 +27,25 @@ Outcome checkFieldText(const char* text, double minValue, double maxValue);
 // transfer order (display-only fields included; their texts are not read).
 using FieldTexts = std::vector<std::string>;
 
+// A field's text as one conversion gives it (parseFieldText): whether it
+// converts, and the number; a field that is not numeric converts nothing.
+struct FieldValue {
+    bool converts = false;
+    double value = 0;
+};
+using FieldValues = std::vector<FieldValue>;
+
+// The texts of a layout's fields converted, each once, for the transfer and
+// the check of "Задано" to share.
+FieldValues convertFieldTexts(const DialogLayout& layout, const FieldTexts& texts);
+
 // The fields' transfer into record as "Задано" does it: a text field takes
 // its text, zero-filled to the end of its buffer; a numeric field the number
-// its text converts to, or its slot stays as it was.
-void transferFieldTexts(const DialogLayout& layout, const FieldTexts& texts, void* record);
+// its text converts to (values), or its slot stays as it was.
+void transferFieldTexts(const DialogLayout& layout, const FieldTexts& texts,
+                        const FieldValues& values, void* record);
 
-// The check of every numeric input field's text, in the order a dialog asks
-// its fields: the last inserted first. The first refusal, or ok.
-Outcome checkFieldTexts(const DialogLayout& layout, const FieldTexts& texts);
+// The check of every numeric input field's text (as converted in values), in
+// the order a dialog asks its fields: the last inserted first. The first
+// refusal, or ok.
+Outcome checkFieldTexts(const DialogLayout& layout, const FieldValues& values);

@@ -52,9 +52,10 @@ DesignRun runDesign(const PlantFile& plant, const DesignOptions& options) {
     const Iteration& it = run.iteration;
     const std::optional<double> firstPassTolerance =
         options.iterate ? std::nullopt : std::optional<double>(options.tolerance);
-    for (std::string& w : designWarnings(plant, it.passes.empty() ? nullptr : &it.passes.front(),
-                                         firstPassTolerance))
-        addLine(run.warnings, std::move(w));
+    if (options.warnings)
+        for (std::string& w : designWarnings(
+                 plant, it.passes.empty() ? nullptr : &it.passes.front(), firstPassTolerance))
+            addLine(run.warnings, std::move(w));
     switch (it.end) {
         case IterationEnd::converged:
             break;

@@ -47,6 +47,9 @@ struct DesignOptions {
     // that did not converge.
     double tolerance = IterateOptions{}.tolerance;
     int maxPasses = IterateOptions{}.maxPasses;  // with iterate
+    // The design's warnings written into DesignRun::warnings; without, none
+    // is formatted (for an output that prints none, such as a sweep's CSV).
+    bool warnings = true;
 };
 
 // Runs the design of the plant file as one --batch run does, on the calling

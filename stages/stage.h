@@ -65,14 +65,16 @@ void copyRecord(Record& copy, const Record& source) {
 
 // "Задано" on the stage's input dialog holding texts: the fields' transfer
 // into the input record, the stage's own input checks if it has any, then
-// the fields' checks of their texts.
+// the fields' checks of their texts. Each text is converted once for both;
+// the floating-point flags of the conversions are raised as before.
 template <class Stage>
 Outcome giveInputs(typename Stage::Model& model, const FieldTexts& texts) {
-    transferFieldTexts(Stage::inputLayout, texts, &(model.*Stage::input));
+    const FieldValues values = convertFieldTexts(Stage::inputLayout, texts);
+    transferFieldTexts(Stage::inputLayout, texts, values, &(model.*Stage::input));
     if constexpr (requires { Stage::checkInputs(model); }) {
         if (Outcome o = Stage::checkInputs(model); !o.isOk()) return o;
     }
-    return checkFieldTexts(Stage::inputLayout, texts);
+    return checkFieldTexts(Stage::inputLayout, values);
 }
 
 // The stage's calculation, then the floating-point check (fpCheck) unless

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "core/checked_pow.h"
+#include "core/product_factor.h"
 #include "stages/stage3.h"
 #include "stages/stage4.h"
 #include "stages/stage5.h"
@@ -49,6 +50,7 @@ SearchOutcome searchFilmTemperature(const EffectData& e, int j, Stage6Result& ou
     double steamSide = 0, solutionSide = 0, solutionDivisor = 0;
     const double wallResistance = e.dw / e.lw;
     const double scaleResistance = e.ds / e.ls;
+    const ProductFactor resistance(wallResistance + scaleResistance);
 
     long trials = 0;
     for (double s = firstStep; s >= stage6MinStep; s = s * half) {
@@ -66,7 +68,7 @@ SearchOutcome searchFilmTemperature(const EffectData& e, int j, Stage6Result& ou
             out.filmCoeff[j][0] = steamSide * checkedPow(d, quarterRoot);
             out.heatFlux[j][0] = out.filmCoeff[j][0] * d;
             const double q1 = out.heatFlux[j][0];
-            const double d2 = e.dt - d - (wallResistance + scaleResistance) * q1;
+            const double d2 = e.dt - d - resistance.times(q1);
             out.filmCoeff[j][1] = solutionSide * checkedPow(q1, fluxPower) / solutionDivisor;
             out.heatFlux[j][1] = out.filmCoeff[j][1] * d2;
             out.heatTransferCoeff[j] = 1 / (1 / out.filmCoeff[j][0] + 1 / out.filmCoeff[j][1] +

@@ -120,8 +120,20 @@ struct Gibbs {
     double g, gx, gxx, gy, gyy, gxy;
 };
 
-// The sum of the table's terms at (x, y) and its derivatives.
-template <const auto& kTerms>
+// Which of the sums of a Gibbs free energy a property needs.
+enum Sums : unsigned {
+    kG = 1,
+    kGx = 2,
+    kGxx = 4,
+    kGy = 8,
+    kGyy = 16,
+    kGxy = 32,
+    kAllSums = 63,
+};
+
+// The sum of the table's terms at (x, y) and those of its derivatives that
+// Need names (the others stay zero); each is summed as when all are.
+template <const auto& kTerms, unsigned Need = kAllSums>
 Gibbs series(double x, double y) {
     constexpr Exponents e = exponents(kTerms);
     const Powers<std::min(e.iMin, 0), std::max(e.iMax, 0)> xp(x);
@@ -129,25 +141,36 @@ Gibbs series(double x, double y) {
     Gibbs s{};
     for (const Term& t : kTerms) {
         const double a = t.n * xp[t.i] * yp[t.j];
-        s.g += a;
-        s.gx += t.i * a;
-        s.gxx += t.i * (t.i - 1) * a;
-        s.gy += t.j * a;
-        s.gyy += t.j * (t.j - 1) * a;
-        s.gxy += t.i * t.j * a;
+        if constexpr ((Need & kG) != 0) s.g += a;
+        if constexpr ((Need & kGx) != 0) s.gx += t.i * a;
+        if constexpr ((Need & kGxx) != 0) s.gxx += t.i * (t.i - 1) * a;
+        if constexpr ((Need & kGy) != 0) s.gy += t.j * a;
+        if constexpr ((Need & kGyy) != 0) s.gyy += t.j * (t.j - 1) * a;
+        if constexpr ((Need & kGxy) != 0) s.gxy += t.i * t.j * a;
     }
     // x d/dx x^i = i x^i: one division by the base makes each derivative.
-    s.gx /= x;
-    s.gxx /= x * x;
-    s.gy /= y;
-    s.gyy /= y * y;
-    s.gxy /= x * y;
+    if constexpr ((Need & kGx) != 0) s.gx /= x;
+    if constexpr ((Need & kGxx) != 0) s.gxx /= x * x;
+    if constexpr ((Need & kGy) != 0) s.gy /= y;
+    if constexpr ((Need & kGyy) != 0) s.gyy /= y * y;
+    if constexpr ((Need & kGxy) != 0) s.gxy /= x * y;
     return s;
 }
 
 // The properties from gamma(pi, tau) and its derivatives by pi and tau, where
 // pi = p / pStar, by the release's relations (v p / RT = pi gamma_pi, ...);
-// the factor 1000 turns kJ into J (v, w).
+// the factor 1000 turns kJ into J (v, w). volume and enthalpy need only
+// gamma_pi and gamma_tau.
+double volume(const Gibbs& gamma, double tK, double pStarMPa) {
+    const double rt = kGasConstant * tK;
+    return rt * gamma.gx / (1000 * pStarMPa);
+}
+
+double enthalpy(const Gibbs& gamma, double tau, double tK) {
+    const double rt = kGasConstant * tK;
+    return rt * (tau * gamma.gy);
+}
+
 State properties(const Gibbs& gamma, double pi, double tau, double tK, double pStarMPa) {
     const double rt = kGasConstant * tK;
     const double piGp = pi * gamma.gx;
@@ -156,8 +179,8 @@ State properties(const Gibbs& gamma, double pi, double tau, double tK, double pS
     const double soundDenominator =
         (gamma.gx - tau * gamma.gxy) * (gamma.gx - tau * gamma.gxy) / tau2Gtt - gamma.gxx;
     return {
-        .v = rt * gamma.gx / (1000 * pStarMPa),
-        .h = rt * tauGt,
+        .v = volume(gamma, tK, pStarMPa),
+        .h = enthalpy(gamma, tau, tK),
         .u = rt * (tauGt - piGp),
         .s = kGasConstant * (tauGt - gamma.g),
         .cp = -kGasConstant * tau2Gtt,
@@ -165,29 +188,61 @@ State properties(const Gibbs& gamma, double pi, double tau, double tK, double pS
     };
 }
 
+// Region 1's gamma and those of its derivatives that Need names.
+template <unsigned Need>
+Gibbs region1Gamma(double pi, double tau) {
+    const Gibbs s = series<kRegion1, Need>(7.1 - pi, tau - 1.222);
+    // d/dpi (7.1 - pi) = -1
+    return {s.g, -s.gx, s.gxx, s.gy, s.gyy, -s.gxy};
+}
+
+// Region 2's: the ideal-gas part and the residual.
+template <unsigned Need>
+Gibbs region2Gamma(double pi, double tau) {
+    const Gibbs ideal = series<kRegion2Ideal, Need>(pi, tau);
+    const Gibbs residual = series<kRegion2Residual, Need>(pi, tau - 0.5);
+    Gibbs gamma{};
+    if constexpr ((Need & kG) != 0) gamma.g = std::log(pi) + ideal.g + residual.g;
+    if constexpr ((Need & kGx) != 0) gamma.gx = 1 / pi + residual.gx;
+    if constexpr ((Need & kGxx) != 0) gamma.gxx = -1 / (pi * pi) + residual.gxx;
+    if constexpr ((Need & kGy) != 0) gamma.gy = ideal.gy + residual.gy;
+    if constexpr ((Need & kGyy) != 0) gamma.gyy = ideal.gyy + residual.gyy;
+    gamma.gxy = residual.gxy;
+    return gamma;
+}
+
 }  // namespace
 
 State region1(double pMPa, double tK) {
     const double pi = pMPa / kRegion1Pressure;
     const double tau = kRegion1Temperature / tK;
-    const Gibbs s = series<kRegion1>(7.1 - pi, tau - 1.222);
-    // d/dpi (7.1 - pi) = -1
-    const Gibbs gamma{s.g, -s.gx, s.gxx, s.gy, s.gyy, -s.gxy};
-    return properties(gamma, pi, tau, tK, kRegion1Pressure);
+    return properties(region1Gamma<kAllSums>(pi, tau), pi, tau, tK, kRegion1Pressure);
 }
 
 State region2(double pMPa, double tK) {
     const double pi = pMPa / kRegion2Pressure;
     const double tau = kRegion2Temperature / tK;
-    const Gibbs ideal = series<kRegion2Ideal>(pi, tau);
-    const Gibbs residual = series<kRegion2Residual>(pi, tau - 0.5);
-    const Gibbs gamma{std::log(pi) + ideal.g + residual.g,
-                      1 / pi + residual.gx,
-                      -1 / (pi * pi) + residual.gxx,
-                      ideal.gy + residual.gy,
-                      ideal.gyy + residual.gyy,
-                      residual.gxy};
-    return properties(gamma, pi, tau, tK, kRegion2Pressure);
+    return properties(region2Gamma<kAllSums>(pi, tau), pi, tau, tK, kRegion2Pressure);
+}
+
+double region1Volume(double pMPa, double tK) {
+    return volume(region1Gamma<kGx>(pMPa / kRegion1Pressure, kRegion1Temperature / tK), tK,
+                  kRegion1Pressure);
+}
+
+double region1Enthalpy(double pMPa, double tK) {
+    const double tau = kRegion1Temperature / tK;
+    return enthalpy(region1Gamma<kGy>(pMPa / kRegion1Pressure, tau), tau, tK);
+}
+
+double region2Volume(double pMPa, double tK) {
+    return volume(region2Gamma<kGx>(pMPa / kRegion2Pressure, kRegion2Temperature / tK), tK,
+                  kRegion2Pressure);
+}
+
+double region2Enthalpy(double pMPa, double tK) {
+    const double tau = kRegion2Temperature / tK;
+    return enthalpy(region2Gamma<kGy>(pMPa / kRegion2Pressure, tau), tau, tK);
 }
 
 double saturationPressure(double tK) {

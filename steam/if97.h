@@ -28,6 +28,13 @@ struct State {
 State region1(double pMPa, double tK);
 State region2(double pMPa, double tK);
 
+// Their specific volume and enthalpy alone: the same values, computing only
+// the sums each needs.
+double region1Volume(double pMPa, double tK);
+double region1Enthalpy(double pMPa, double tK);
+double region2Volume(double pMPa, double tK);
+double region2Enthalpy(double pMPa, double tK);
+
 // Region 4, the saturation line: the basic equation and its backward form.
 double saturationPressure(double tK);       // MPa
 double saturationTemperature(double pMPa);  // K

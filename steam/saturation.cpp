@@ -38,24 +38,25 @@ std::optional<double> saturationTemperature(double pKgf) {
 }
 
 std::optional<double> liquidDensity(double tC) {
-    return onSaturationLine(tC, [](double p, double t) { return 1 / if97::region1(p, t).v; });
+    return onSaturationLine(tC, [](double p, double t) { return 1 / if97::region1Volume(p, t); });
 }
 
 std::optional<double> vaporDensity(double tC) {
-    return onSaturationLine(tC, [](double p, double t) { return 1 / if97::region2(p, t).v; });
+    return onSaturationLine(tC, [](double p, double t) { return 1 / if97::region2Volume(p, t); });
 }
 
 std::optional<double> liquidEnthalpy(double tC) {
-    return onSaturationLine(tC, [](double p, double t) { return if97::region1(p, t).h; });
+    return onSaturationLine(tC, [](double p, double t) { return if97::region1Enthalpy(p, t); });
 }
 
 std::optional<double> vaporEnthalpy(double tC) {
-    return onSaturationLine(tC, [](double p, double t) { return if97::region2(p, t).h; });
+    return onSaturationLine(tC, [](double p, double t) { return if97::region2Enthalpy(p, t); });
 }
 
 std::optional<double> vaporizationHeat(double tC) {
-    return onSaturationLine(
-        tC, [](double p, double t) { return if97::region2(p, t).h - if97::region1(p, t).h; });
+    return onSaturationLine(tC, [](double p, double t) {
+        return if97::region2Enthalpy(p, t) - if97::region1Enthalpy(p, t);
+    });
 }
 
 }  // namespace steam

@@ -14,8 +14,15 @@ namespace {
 // and at most this long.
 constexpr std::size_t kLongestRun = 16;
 constexpr std::size_t kRunsPerThread = 16;
-// Runs done but not yet handed on, per thread.
-constexpr std::size_t kWaitingRunsPerThread = 4;
+// Runs started but not yet handed on, per thread: enough that a thread (or
+// the writer) descheduled for a time slice or two stalls no other thread.
+constexpr std::size_t kWaitingRunsPerThread = 64;
+// And their texts, at the size of the last run handed on, at most about this
+// many bytes, for long texts (JSON).
+constexpr std::size_t kWaitingBytes = std::size_t{4} << 20;
+
+// Buffers kept for reuse once their texts are handed on.
+constexpr std::size_t kSpareBuffers = 64;
 
 class OrderedRuns {
 public:
@@ -62,18 +69,25 @@ private:
         std::unique_lock lock(mutex);
         while (true) {
             slotFreed.wait(lock, [&] {
-                return stopped || nextRun == runCount || nextRun < handedOn + slots.size();
+                return stopped || nextRun == runCount ||
+                       (nextRun < handedOn + slots.size() &&
+                        (nextRun - handedOn) * lastRunBytes < kWaitingBytes);
             });
             if (stopped || nextRun == runCount) return;
             const std::size_t r = nextRun++;
             // The threads waiting for a slot have nothing left to take.
             if (nextRun == runCount) slotFreed.notify_all();
             lock.unlock();
-            text.clear();
             computeRun(r, worker, text);
             lock.lock();
             Slot& slot = slots[r % slots.size()];
-            std::swap(slot.text, text);
+            slot.text = std::move(text);
+            // A buffer the caller is done with, if one is spare.
+            text.clear();
+            if (!spare.empty()) {
+                text = std::move(spare.back());
+                spare.pop_back();
+            }
             slot.ready = true;
             if (r == handedOn) runReady.notify_one();
         }
@@ -86,8 +100,13 @@ private:
                 std::unique_lock lock(mutex);
                 Slot& slot = slots[r % slots.size()];
                 runReady.wait(lock, [&] { return slot.ready; });
-                std::swap(slot.text, text);
+                // The buffer handed on last goes back to the threads; no slot
+                // keeps one, so the buffers are as many as the texts waiting.
+                text.clear();
+                if (spare.size() < kSpareBuffers) spare.push_back(std::move(text));
+                text = std::move(slot.text);
                 slot.ready = false;
+                lastRunBytes = text.size();
                 handedOn = r + 1;
             }
             // One run more may start.
@@ -104,10 +123,11 @@ private:
 
     const std::size_t count, runLength, runCount;
     std::vector<Slot> slots;
+    std::vector<std::string> spare;
     const ComputePoint& compute;
     std::mutex mutex;
     std::condition_variable slotFreed, runReady;
-    std::size_t nextRun = 0, handedOn = 0;
+    std::size_t nextRun = 0, handedOn = 0, lastRunBytes = 0;
     bool stopped = false;
 };
 

@@ -78,7 +78,7 @@ TEST(NumericFieldTest, FieldTextsRefuseWithTheLastWrongFieldAsTheDialogDoes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message ? c.message : "ok");
-        const Outcome o = checkFieldTexts(kLayout, c.texts);
+        const Outcome o = checkFieldTexts(kLayout, convertFieldTexts(kLayout, c.texts));
         EXPECT_EQ(o.isOk(), c.message == nullptr);
         EXPECT_EQ(message(o), c.message ? c.message : "");
     }

@@ -67,6 +67,17 @@ TEST(If97, Region2MatchesEveryValueOfTheReleasesTable) {
     for (const StateCase& c : kRegion2Table) expectState(if97::region2, c);
 }
 
+TEST(If97, SinglePropertiesAreTheStatesOwnBits) {
+    // On the saturation line, where the program takes them, every 0.25 deg.
+    for (double tC = 0.01; tC <= 350; tC += 0.25) {
+        const double tK = tC + 273.15, p = if97::saturationPressure(tK);
+        EXPECT_EQ(if97::region1Volume(p, tK), if97::region1(p, tK).v) << tC;
+        EXPECT_EQ(if97::region1Enthalpy(p, tK), if97::region1(p, tK).h) << tC;
+        EXPECT_EQ(if97::region2Volume(p, tK), if97::region2(p, tK).v) << tC;
+        EXPECT_EQ(if97::region2Enthalpy(p, tK), if97::region2(p, tK).h) << tC;
+    }
+}
+
 TEST(If97, SaturationPressureAndTemperatureMatchTheReleasesTables) {
     // Table 35: T in K, p in MPa.
     const struct {
