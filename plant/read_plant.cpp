@@ -41,6 +41,11 @@ struct KeyFields {
 
 // The typeable fields of an input layout, by key; display-only fields are
 // never typed into.
+SourceSpan spanOf(const toml::source_region& r) {
+    return {static_cast<int>(r.begin.line), static_cast<int>(r.begin.column),
+            static_cast<int>(r.end.line), static_cast<int>(r.end.column)};
+}
+
 std::vector<KeyFields> keyFields(const DialogLayout& layout, int& fieldCount) {
     std::vector<KeyFields> keys;
     fieldCount = 0;
@@ -51,6 +56,15 @@ std::vector<KeyFields> keyFields(const DialogLayout& layout, int& fieldCount) {
         ++keys.back().count;
     });
     return keys;
+}
+
+// One field per field of the layout, none given.
+std::vector<PlantField> layoutFields(const DialogLayout& layout) {
+    std::vector<PlantField> fields;
+    forEachField(layout, [&](const LayoutField& f) {
+        fields.push_back({{}, f.item.key, f.element, f.item.kind, 0, false, 0, {}});
+    });
+    return fields;
 }
 
 // A table's entries in the order the file gives them, so that the first
@@ -76,10 +90,8 @@ public:
         int fieldCount = 0;
         const std::vector<KeyFields> keys = keyFields(layout, fieldCount);
         stage.line = static_cast<int>(table.source().begin.line);
-        stage.fields.clear();
-        forEachField(layout, [&](const LayoutField& f) {
-            stage.fields.push_back({{}, f.item.key, f.element, f.item.kind, 0, false, 0});
-        });
+        stage.opening = spanOf(table.source());
+        stage.fields = layoutFields(layout);
         for (const auto& [key, node] : inFileOrder(table)) {
             const KeyFields* k = find(keys, key->str());
             if (!k) return fail(key->source(), tableName, key->str(), "неизвестный ключ"_cp);
@@ -116,6 +128,7 @@ private:
 
     static void markAutomatic(const toml::node& node, PlantField& field) {
         field.line = static_cast<int>(node.source().begin.line);
+        field.valueSpan = spanOf(node.source());
         field.automatic = true;
     }
 
@@ -164,6 +177,7 @@ private:
 
     bool readValue(const KeyFields& k, const toml::node& node, PlantField& field) {
         field.line = static_cast<int>(node.source().begin.line);
+        field.valueSpan = spanOf(node.source());
         std::string& text = field.text;
         const bool textField = k.kind == DialogItem::Kind::textField;
         if (const auto* s = node.as_string()) {
@@ -277,9 +291,24 @@ bool parsePlantText(std::string_view text, const std::string& name, PlantFile& p
     });
 }
 
+PlantStage emptyStage(int n) {
+    PlantStage stage;
+    forEachStage([&]<class Stage>(std::type_identity<Stage>, int m) {
+        if (m != n) return true;
+        stage.fields = layoutFields(Stage::inputLayout);
+        return false;
+    });
+    return stage;
+}
+
 bool readPlantFile(const std::string& path, PlantFile& plant, std::string& error) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
     std::string text;
+    return readPlantBytes(path, text, error) && parsePlantText(text, path, plant, error);
+}
+
+bool readPlantBytes(const std::string& path, std::string& text, std::string& error) {
+    text.clear();
+    std::FILE* f = std::fopen(path.c_str(), "rb");
     if (f) {
         char buf[8192];
         std::size_t n;
@@ -293,7 +322,7 @@ bool readPlantFile(const std::string& path, PlantFile& plant, std::string& error
             error = echoedText(path) + ": file too large";
             return false;
         }
-        if (readErrno == 0) return parsePlantText(text, path, plant, error);
+        if (readErrno == 0) return true;
         errno = readErrno;
     }
     error = echoedText(path) + ": " + std::strerror(errno);

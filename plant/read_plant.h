@@ -29,6 +29,14 @@ struct PlantFile {
 // to one line (UTF-8) naming the file, the line and the key.
 bool readPlantFile(const std::string& path, PlantFile& plant, std::string& error);
 
+// The table of stage n (1 to 7) as a file without it gives it: every field,
+// none given.
+PlantStage emptyStage(int n);
+
+// Reads a plant file's bytes, at most the size a plant file may have; on
+// failure returns false and sets error to one line (UTF-8) naming the file.
+bool readPlantBytes(const std::string& path, std::string& text, std::string& error);
+
 // Reads a file given as text; name is the file name for the messages.
 bool parsePlantText(std::string_view text, const std::string& name, PlantFile& plant,
                     std::string& error);
