@@ -30,8 +30,9 @@ public:
     }
     // Past the line's newline, or the end of the text.
     std::size_t lineEnd(int line) const {
-        return static_cast<std::size_t>(line) < starts.size() ? starts[static_cast<std::size_t>(line)]
-                                                              : text.size();
+        return static_cast<std::size_t>(line) < starts.size()
+                   ? starts[static_cast<std::size_t>(line)]
+                   : text.size();
     }
 
 private:
@@ -40,8 +41,8 @@ private:
     std::size_t at(int line, int column) const {
         std::size_t i = lineStart(line);
         if (i == 0 && text.starts_with("\xEF\xBB\xBF")) i = 3;
-        for (int c = 1; c < column && i < text.size(); ++c)
-            do ++i;
+        for (int c = 1; c < column && i < text.size(); ++c) do
+                ++i;
             while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80);
         return i;
     }
@@ -118,14 +119,15 @@ std::string editPlantText(std::string_view text, const PlantFile& before, const 
             const SourceSpan& first = old.front().valueSpan;
             if (!old.front().given()) {
                 added.push_back(std::string(old.front().key) + " = " + keyValueText(fresh));
-            } else if (std::ranges::all_of(
-                           old, [&](const PlantField& f) { return sameSpan(f.valueSpan, first); })) {
+            } else if (std::ranges::all_of(old, [&](const PlantField& f) {
+                           return sameSpan(f.valueSpan, first);
+                       })) {
                 edits.push_back({places.begin(first), places.end(first), keyValueText(fresh)});
             } else {
                 for (std::size_t j = 0; j < old.size(); ++j)
                     if (fieldChanged(old[j], fresh[j]))
-                        edits.push_back({places.begin(old[j].valueSpan), places.end(old[j].valueSpan),
-                                         valueText(fresh[j])});
+                        edits.push_back({places.begin(old[j].valueSpan),
+                                         places.end(old[j].valueSpan), valueText(fresh[j])});
             }
         }
         if (!added.empty()) edits.push_back(addKeys(text, places, n, *was, added));

@@ -141,15 +141,17 @@ const EditCase kEditCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, EditPlantTest, testing::ValuesIn(kEditCases),
-                         [](const testing::TestParamInfo<EditCase>& c) { return std::string(c.param.name); });
+                         [](const testing::TestParamInfo<EditCase>& c) {
+                             return std::string(c.param.name);
+                         });
 
 // The template with two values changed differs from it in those two lines
 // only.
 TEST(EditPlantTemplateTest, TwoValuesChangedTwoLinesDiffer) {
     const std::string text = plantTemplate(true);
     const PlantFile before = parsed(text);
-    const PlantFile after = typedInto(before, {{1, "feedRate", 0, "12000"},
-                                               {3, "waterDensity", 1, "950"}});
+    const PlantFile after =
+        typedInto(before, {{1, "feedRate", 0, "12000"}, {3, "waterDensity", 1, "950"}});
     const std::string edited = editPlantText(text, before, after);
     std::vector<std::string> was, now;
     for (std::size_t a = 0, b = 0; a < text.size() || b < edited.size();) {
