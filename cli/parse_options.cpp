@@ -25,11 +25,13 @@ private:
 // they are checked.
 bool refuseMisplaced(const Options& options, const Given& given, std::string& error) {
     const auto rows = optionRows();
-    if (options.mode != Options::Mode::batch)
-        for (const OptionRow& r : rows)
-            if (!r.isMode && given[r.name])
-                return refuseOption(error, "Параметр действует только вместе с --batch:"_cp,
-                                    r.name);
+    for (const OptionRow& r : rows)
+        if (!r.isMode && given[r.name] && r.mode != options.mode)
+            return refuseOption(error,
+                                r.mode == Options::Mode::batch
+                                    ? "Параметр действует только вместе с --batch:"_cp
+                                    : "Параметр действует только вместе с исходным файлом:"_cp,
+                                r.name);
     const auto needs = [&](std::string_view needed) {
         for (const OptionRow& r : rows)
             if (r.needs == needed && given[r.name] && !given[needed])
@@ -62,6 +64,14 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             value = name.substr(eq + 1);
             name = name.substr(0, eq);
             hasValue = true;
+        }
+        // A plant file for the interactive program.
+        if (!argument.starts_with('-')) {
+            if (modeGiven) return refuseOption(error, "Лишний параметр"_cp, argument);
+            modeGiven = true;
+            options.mode = Options::Mode::interactive;
+            options.inputFile = argument;
+            continue;
         }
         const OptionRow* row = findOption(name);
         const OptionRow::Value takes = row ? row->value : OptionRow::Value::none;
