@@ -62,6 +62,8 @@ std::vector<KeyFields> keyFields(const DialogLayout& layout, int& fieldCount) {
 std::vector<PlantField> layoutFields(const DialogLayout& layout) {
     std::vector<PlantField> fields;
     forEachField(layout, [&](const LayoutField& f) {
+        // Every field of a layout has a key, which the analyzer cannot see.
+        // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker)
         fields.push_back({{}, f.item.key, f.element, f.item.kind, 0, false, 0, {}});
     });
     return fields;
