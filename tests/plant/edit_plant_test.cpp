@@ -92,6 +92,14 @@ const EditCase kEditCases[] = {
      "[stage1]\nfullName = \"Петров\"  # й\n"
      "group = \"ХТ-32\"\nfinalConc = 30\n"
      "[stage2]\nhydraulicLoss = [\"один\", 2, 1]\n"},
+    {"CarriageReturnsAndTabs",
+     "[stage1]\r\n\tfeedRate\t=\t10000\t# kg/h\r\n\tinitialConc = 10\r\n",
+     {{1, "feedRate", 0, "5"}, {1, "initialConc", 0, "12"}},
+     "[stage1]\r\n\tfeedRate\t=\t5\t# kg/h\r\n\tinitialConc = 12\r\n"},
+    {"AfterAStringOverLines",
+     "[stage1]\nfullName = \"\"\"Ива\\\n   nov\"\"\" # й\ngroup = \"ХТ\"\n",
+     {{1, "fullName", 0, "Петров"}, {1, "group", 0, "ХТ-1"}},
+     "[stage1]\nfullName = \"Петров\" # й\ngroup = \"ХТ-1\"\n"},
     {"ElementOfAnArrayOverLines",
      "[stage2]\nnormalDepression = [\n  3.4,  # one\n  5.6,\n  17 ]\n",
      {{2, "normalDepression", 1, "6.25"}},
