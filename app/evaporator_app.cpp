@@ -11,9 +11,10 @@
 #include "dialogs/stage_dialogs.h"
 #include "tui/driver/keys.h"
 
-TEvaporatorApp::TEvaporatorApp(Terminal& aTerminal)
+TEvaporatorApp::TEvaporatorApp(Terminal& aTerminal, PlantSession* aSession)
     : TApplication(aTerminal, {&TEvaporatorApp::initStatusLine, &TEvaporatorApp::initMenuBar,
-                               &TProgram::initDeskTop}) {}
+                               &TProgram::initDeskTop}),
+      session(aSession) {}
 
 TEvaporatorApp::~TEvaporatorApp() {
     for (TStageDialog*& d : stageDialogs) {
@@ -85,9 +86,13 @@ void TEvaporatorApp::runStages(int first) {
     for (int i = first; i < kStageCount && stageContinue == 1; ++i) {
         stageContinue = 0;
         TStageDialog*& d = stageDialogs[static_cast<std::size_t>(i)];
-        if (!d) d = createStageDialog(i, stageDialogs);
+        if (!d) {
+            d = createStageDialog(i, stageDialogs);
+            if (d && session) session->typeInto(i, *d);
+        }
         if (!d) break;  // no dialog for this stage: the chain ends here
         d->prefill(stageDialogs);
+        if (session) session->fill(i, stageDialogs);
         deskTop->execView(d);
     }
     stageContinue = 0;

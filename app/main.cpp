@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/evaporator_app.h"
 #include "cli/command_line.h"
@@ -20,7 +22,10 @@ int checkedStatus(int status) {
 
 int main(int argc, char** argv) {
     maskAllFpExceptions();
-    if (argc > 1) return runCommandLine(argc, argv);
+    OpenedPlant opened;
+    if (argc > 1)
+        if (const int status = runCommandLine(argc, argv, opened); status != kOpenInteractive)
+            return status;
     std::string problem;
     std::unique_ptr<NcursesTerminal> terminal = NcursesTerminal::open(problem);
     if (!terminal) {
@@ -30,12 +35,24 @@ int main(int argc, char** argv) {
     // Lines written into the terminal we draw on would scribble over the
     // dialogs: keep them until the terminal is restored.
     setMathErrorMode(isatty(STDERR_FILENO) ? MathErrorMode::deferred : MathErrorMode::immediate);
+    std::string unsaved;  // why the typed texts did not go back into the file
     {
+        std::optional<PlantSession> session;
+        if (!opened.path.empty()) session.emplace(std::move(opened));
         clearFpFlags();
-        TEvaporatorApp app(*terminal);
+        TEvaporatorApp app(*terminal, session ? &*session : nullptr);
+        // What was typed is kept at Alt-X and at a hang-up, SIGTERM or SIGINT.
+        const bool keep = session && !session->readOnly();
+        if (keep)
+            terminal->takeUpEndingSignals([&] {
+                if (std::string why; !session->save(app.stageDialogs, why))
+                    std::fprintf(stderr, "%s\n", why.c_str());
+            });
         app.run();
+        if (keep) session->save(app.stageDialogs, unsaved);
     }
     terminal.reset();
     flushMathErrors();
-    return checkedStatus(0);
+    if (!unsaved.empty()) std::fprintf(stderr, "%s\n", unsaved.c_str());
+    return checkedStatus(unsaved.empty() ? ExitStatus::ok : ExitStatus::notWritten);
 }

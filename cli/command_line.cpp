@@ -26,7 +26,7 @@ bool writeOut(const std::string& text) {
     return false;
 }
 
-int run(int argc, const char* const* argv) {
+int run(int argc, const char* const* argv, OpenedPlant& opened) {
     Options options;
     std::string error;
     if (!parseOptions(argc - 1, argv + 1, options, error)) {
@@ -55,6 +55,10 @@ int run(int argc, const char* const* argv) {
             }
             return writeOut(table) ? ExitStatus::ok : ExitStatus::notWritten;
         }
+        case Options::Mode::interactive:
+            if (openPlant(options, opened, error)) return kOpenInteractive;
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return ExitStatus::badInput;
         case Options::Mode::batch:
             break;
     }
@@ -63,10 +67,15 @@ int run(int argc, const char* const* argv) {
 
 }  // namespace
 
-int runCommandLine(int argc, const char* const* argv) {
-    // A write to a closed pipe fails like any other.
-    std::signal(SIGPIPE, SIG_IGN);
-    const int status = run(argc, argv);
+int runCommandLine(int argc, const char* const* argv, OpenedPlant& opened) {
+    // A write to a closed pipe fails like any other; the interactive program
+    // keeps the signal as it found it.
+    const auto before = std::signal(SIGPIPE, SIG_IGN);
+    const int status = run(argc, argv, opened);
+    if (status == kOpenInteractive) {
+        std::signal(SIGPIPE, before);
+        return status;
+    }
     // A message that did not go out is an output not written.
     return std::fflush(stderr) == 0 && !std::ferror(stderr) ? status : ExitStatus::notWritten;
 }

@@ -73,6 +73,15 @@ bool takeWritePlant(Options& o, std::string_view value, std::string_view, std::s
 }
 
 constexpr OptionRow kOptions[] = {
+    {"--read-only", Value::none, false, Mode::interactive, true, "", false,
+     [](Options& o, std::string_view, std::string_view, std::string&) {
+         o.readOnly = true;
+         return true;
+     },
+     "  evaporator [--read-only] ФАЙЛ\n"
+     "                               диалоговый расчет с текстами исходного файла в\n"
+     "                               полях; при выходе набранное записывается в ФАЙЛ\n"
+     "                               (--read-only: не записывается)\n"_cp},
     {"--template", Value::optional, true, Mode::writeTemplate, true, "", false, takeTemplate,
      "  evaporator --template[=auto] исходный файл с данными примера установки\n"
      "                               (на стандартный вывод); =auto: свойства воды\n"

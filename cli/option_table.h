@@ -14,11 +14,11 @@ struct OptionRow {
     std::string_view name;  // "--batch"
     Value value;
     // A mode option starts a front end of its own (one per run); any other
-    // belongs to --batch.
+    // belongs to the mode of its row.
     bool isMode;
-    Options::Mode mode;      // of a mode option
+    Options::Mode mode;
     bool once;               // given twice is refused
-    std::string_view needs;  // the option it needs besides --batch, or empty
+    std::string_view needs;  // the option it needs besides its mode, or empty
     bool writesReport;       // refused with --sweep, which writes no report
     // Takes the option into options; on a bad value returns false with a
     // one-line reason (UTF-8). argument is the option as given.

@@ -6,12 +6,13 @@
 #include "design/design_run.h"
 
 // What the command line asks for. No arguments at all is the interactive
-// program, which main starts itself.
+// program, which main starts itself; so is a plant file (interactive).
 struct Options {
-    enum class Mode { help, version, writeTemplate, batch, steam };
+    enum class Mode { help, version, writeTemplate, batch, steam, interactive };
     Mode mode = Mode::help;
     bool autoValues = false;  // --template=auto
-    std::string inputFile;    // --batch
+    std::string inputFile;    // --batch, or the file the interactive program opens
+    bool readOnly = false;    // --read-only
     std::string reportFile;   // --report; "-" is standard output
     bool utf8Report = false;  // --utf8
     enum class Results { text, json, csv };

@@ -25,14 +25,15 @@ private:
 // they are checked.
 bool refuseMisplaced(const Options& options, const Given& given, std::string& error) {
     const auto rows = optionRows();
-    if (options.mode != Options::Mode::batch)
-        for (const OptionRow& r : rows)
-            if (!r.isMode && given[r.name] && !(r.steamToo && options.mode == Options::Mode::steam))
-                return refuseOption(
-                    error,
-                    r.steamToo ? "Параметр действует только вместе с --batch или --steam:"_cp
-                               : "Параметр действует только вместе с --batch:"_cp,
-                    r.name);
+    for (const OptionRow& r : rows)
+        if (!r.isMode && given[r.name] && r.mode != options.mode &&
+            !(r.steamToo && options.mode == Options::Mode::steam))
+            return refuseOption(
+                error,
+                r.mode != Options::Mode::batch ? "Параметр действует только вместе с исходным файлом:"_cp
+                : r.steamToo ? "Параметр действует только вместе с --batch или --steam:"_cp
+                             : "Параметр действует только вместе с --batch:"_cp,
+                r.name);
     const auto needs = [&](std::string_view needed) {
         for (const OptionRow& r : rows)
             if (r.needs == needed && given[r.name] && !given[needed])
@@ -65,6 +66,14 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             value = name.substr(eq + 1);
             name = name.substr(0, eq);
             hasValue = true;
+        }
+        // A plant file for the interactive program.
+        if (!argument.starts_with('-')) {
+            if (modeGiven) return refuseOption(error, "Лишний параметр"_cp, argument);
+            modeGiven = true;
+            options.mode = Options::Mode::interactive;
+            options.inputFile = argument;
+            continue;
         }
         const OptionRow* row = findOption(name);
         const OptionRow::Value takes = row ? row->value : OptionRow::Value::none;

@@ -23,17 +23,25 @@ std::string outOfRange(const PlantStage& stage, const PlantField& f, const State
 
 }  // namespace
 
+std::optional<double> steamFieldValue(const SteamField& s, const PlantField& f,
+                                      const ChainRecords& chain, double& at) {
+    at = s.point.at(chain, f);
+    const std::optional<double> value = s.of(at);
+    if (!value) return std::nullopt;
+    return *value * s.scale;
+}
+
 bool fillSteamFields(int n, PlantStage& stage, const ChainRecords& chain, std::string& message) {
     for (PlantField& f : stage.fields) {
         const SteamField* s = filledSteamField(n, f);
         if (!s) continue;
-        const double at = s->point.at(chain, f);
-        const std::optional<double> value = s->of(at);
+        double at = 0;
+        const std::optional<double> value = steamFieldValue(*s, f, chain, at);
         if (!value) {
             message = outOfRange(stage, f, s->point, at);
             return false;
         }
-        f.type(*value * s->scale);
+        f.type(*value);
     }
     return true;
 }

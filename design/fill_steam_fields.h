@@ -1,9 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "plant/plant.h"
+#include "plant/steam_fields.h"
 #include "stages/chain_records.h"
+
+// The value the row s fills into the field f, in the field's unit, from the
+// state point in chain, whose value goes to at; nothing where that is
+// outside the range of steam/.
+std::optional<double> steamFieldValue(const SteamField& s, const PlantField& f,
+                                      const ChainRecords& chain, double& at);
 
 // Types the automatic fields of stage n that are water or steam properties
 // (plant/steam_fields.h) from their state points in chain. On a state point

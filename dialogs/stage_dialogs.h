@@ -13,6 +13,10 @@
 // gives zeros.
 ChainRecords ownRecords(const StageDialogs& stageDialogs);
 
+// Whether stage n (2 to 7) has computed: its dialog's result record, zeros
+// from its construction, holds what a calculation stored.
+bool holdsResults(const StageDialogs& stageDialogs, int n);
+
 // The input dialog of stages 2 on over the stage's model, which it embeds
 // after the dialog part. "Задано" runs the protocol of TCalcStageDialog.
 template <class Stage>

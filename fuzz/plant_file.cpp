@@ -3,7 +3,8 @@
 // that names the file and holds no control character (exit status 2), or
 // the stages given run to their outcome (none refused, or the first that
 // did with its message) and the report of a run through has every line of
-// the report; the same bytes always give the same result.
+// the report; the same bytes always give the same result. Every field the
+// file gives, typed anew and written in place, reads back as typed.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "core/fp_env.h"
 #include "design/run_chain.h"
 #include "outputs/stage_results_text.h"
+#include "plant/edit_plant.h"
 #include "plant/read_plant.h"
 #include "report/report_writer.h"
 
@@ -33,6 +35,30 @@ struct Result {
 // 160 characters of four bytes.
 constexpr std::size_t kLongestError = 1024;
 
+void checkEditInPlace(std::string_view text, const PlantFile& plant) {
+    PlantFile typed = plant;
+    for (auto& stage : typed.stages)
+        if (stage)
+            for (PlantField& f : stage->fields)
+                if (f.given()) {
+                    f.text = "1";
+                    f.automatic = false;
+                    f.pressure = 0;
+                }
+    PlantFile back;
+    std::string error;
+    FUZZ_CHECK(parsePlantText(editPlantText(text, plant, typed), "fuzz.toml", back, error));
+    for (std::size_t n = 0; n < typed.stages.size(); ++n) {
+        if (!typed.stages[n]) continue;
+        FUZZ_CHECK(back.stages[n].has_value());
+        for (std::size_t i = 0; i < typed.stages[n]->fields.size(); ++i) {
+            const PlantField& f = typed.stages[n]->fields[i];
+            const PlantField& b = back.stages[n]->fields[i];
+            FUZZ_CHECK(b.text == f.text && b.automatic == f.automatic);
+        }
+    }
+}
+
 Result run(std::string_view text) {
     Result r;
     PlantFile plant;
@@ -46,6 +72,7 @@ Result run(std::string_view text) {
         }));
         return r;
     }
+    checkEditInPlace(text, plant);
     ChainRecords chain{};
     const ChainRun chainRun = runChain(plant, chain);
     r.refused = chainRun.refusedStage;

@@ -6,6 +6,13 @@
 
 #include "core/numeric_field.h"
 
+// A stretch of a plant file as its parser reports it: 1-based lines, columns
+// counted in characters, the end one past the last character. Line 0: none.
+struct SourceSpan {
+    int line = 0, column = 0;
+    int endLine = 0, endColumn = 0;
+};
+
 // One input field of a stage as a plant file gives it: the text typed into
 // it and where that text came from. A driver may type into the field (replace
 // its text) before the stage runs; the origin stays.
@@ -17,6 +24,9 @@ struct PlantField {
     int line = 0;            // of its value in the file; 0 when the file does not give it
     bool automatic = false;  // given as "auto" or a pressure: a driver types its text
     double pressure = 0;     // kgf/cm2, given as { pressure = P }; 0 otherwise
+    // Its value in the file: the element of a per-effect array, or the one
+    // value ("auto" for all three) that gives the key.
+    SourceSpan valueSpan;
 
     bool given() const { return line != 0; }
     // Types a value as a user would: "%g", six significant digits, which
@@ -29,6 +39,9 @@ struct PlantField {
 // into).
 struct PlantStage {
     int line = 0;  // of the table's header
+    // The header "[stageN]", the inline table or the first dotted key that
+    // opens it.
+    SourceSpan opening;
     std::vector<PlantField> fields;
 
     // The field of key and element, or null.

@@ -42,6 +42,11 @@ struct KeyFields {
 
 // The typeable fields of an input layout, by key; display-only fields are
 // never typed into.
+SourceSpan spanOf(const toml::source_region& r) {
+    return {static_cast<int>(r.begin.line), static_cast<int>(r.begin.column),
+            static_cast<int>(r.end.line), static_cast<int>(r.end.column)};
+}
+
 std::vector<KeyFields> keyFields(const DialogLayout& layout, int& fieldCount) {
     std::vector<KeyFields> keys;
     fieldCount = 0;
@@ -52,6 +57,17 @@ std::vector<KeyFields> keyFields(const DialogLayout& layout, int& fieldCount) {
         ++keys.back().count;
     });
     return keys;
+}
+
+// One field per field of the layout, none given.
+std::vector<PlantField> layoutFields(const DialogLayout& layout) {
+    std::vector<PlantField> fields;
+    forEachField(layout, [&](const LayoutField& f) {
+        // Every field of a layout has a key, which the analyzer cannot see.
+        // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker)
+        fields.push_back({{}, f.item.key, f.element, f.item.kind, 0, false, 0, {}});
+    });
+    return fields;
 }
 
 // A table's entries in the order the file gives them, so that the first
@@ -86,10 +102,8 @@ public:
         int fieldCount = 0;
         const std::vector<KeyFields> keys = keyFields(layout, fieldCount);
         stage.line = static_cast<int>(table.source().begin.line);
-        stage.fields.clear();
-        forEachField(layout, [&](const LayoutField& f) {
-            stage.fields.push_back({{}, f.item.key, f.element, f.item.kind, 0, false, 0});
-        });
+        stage.opening = spanOf(table.source());
+        stage.fields = layoutFields(layout);
         for (const auto& [key, node] : inFileOrder(table)) {
             const KeyFields* k = find(keys, key->str());
             if (!k) {
@@ -131,6 +145,7 @@ private:
 
     static void markAutomatic(const toml::node& node, PlantField& field) {
         field.line = static_cast<int>(node.source().begin.line);
+        field.valueSpan = spanOf(node.source());
         field.automatic = true;
     }
 
@@ -179,6 +194,7 @@ private:
 
     bool readValue(const KeyFields& k, const toml::node& node, PlantField& field) {
         field.line = static_cast<int>(node.source().begin.line);
+        field.valueSpan = spanOf(node.source());
         std::string& text = field.text;
         const bool textField = k.kind == DialogItem::Kind::textField;
         if (const auto* s = node.as_string()) {
@@ -321,4 +337,14 @@ bool readPlantBytes(const std::string& path, std::string& text, std::string& rea
     }
     if (readErrno != 0) reason = std::strerror(readErrno);
     return readErrno == 0;
+}
+
+PlantStage emptyStage(int n) {
+    PlantStage stage;
+    forEachStage([&]<class Stage>(std::type_identity<Stage>, int m) {
+        if (m != n) return true;
+        stage.fields = layoutFields(Stage::inputLayout);
+        return false;
+    });
+    return stage;
 }

@@ -31,10 +31,14 @@ bool readPlantBytes(const std::string& path, std::string& text, std::string& rea
 // integer as its digits). A per-effect field is an array of three such
 // values. The string "auto" for a numeric key (the whole array of a
 // per-effect one, or single elements of a water or steam property's,
-// batch/steam_fields.h) marks its fields automatic, with empty texts: which
+// plant/steam_fields.h) marks its fields automatic, with empty texts: which
 // driver may fill them is the caller's to check. { pressure = P } (P > 0,
 // kgf/cm2) marks a temperature that takes one automatic too, with its
 // pressure; elsewhere it is refused. On failure returns false and sets error
 // to one line (UTF-8) naming the file, the line and the key.
 bool parsePlantText(std::string_view text, const std::string& name, PlantFile& plant,
                     std::string& error);
+
+// The table of stage n (1 to 7) as a file without it gives it: every field,
+// none given.
+PlantStage emptyStage(int n);

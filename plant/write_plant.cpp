@@ -27,6 +27,10 @@ bool readsBackAsNumber(const std::string& text) {
            roundTripText(d) == text;
 }
 
+std::string tableName(int n) { return "stage" + std::to_string(n); }
+
+}  // namespace
+
 std::string valueText(const PlantField& f) {
     // An automatic field the run did not type stays as the file gave it.
     if (f.automatic && f.text.empty()) {
@@ -37,9 +41,12 @@ std::string valueText(const PlantField& f) {
                                                                                  : quoted(f.text);
 }
 
-std::string tableName(int n) { return "stage" + std::to_string(n); }
-
-}  // namespace
+std::string keyValueText(std::span<const PlantField> fields) {
+    if (fields.size() == 1) return valueText(fields.front());
+    std::string out = "[";
+    for (const PlantField& f : fields) out += (&f == fields.data() ? "" : ", ") + valueText(f);
+    return out + "]";
+}
 
 std::string plantText(const PlantFile& plant) {
     std::string out = cp866::toUtf8(
@@ -53,14 +60,9 @@ std::string plantText(const PlantFile& plant) {
         for (std::size_t i = 0; i < fields.size();) {
             std::size_t end = i + 1;
             while (end < fields.size() && fields[end].key == fields[i].key) ++end;
-            if (fields[i].given()) {
-                out += std::string(fields[i].key) + " = ";
-                if (end - i > 1) out += "[";
-                for (std::size_t j = i; j < end; ++j)
-                    out += (j > i ? ", " : "") + valueText(fields[j]);
-                if (end - i > 1) out += "]";
-                out += "\n";
-            }
+            if (fields[i].given())
+                out += std::string(fields[i].key) + " = " +
+                       keyValueText(std::span(fields).subspan(i, end - i)) + "\n";
             i = end;
         }
     }

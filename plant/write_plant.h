@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "plant/read_plant.h"
@@ -11,6 +12,12 @@
 // field that no stage run typed is written as the file gave it: "auto" or
 // { pressure = P }.
 std::string plantText(const PlantFile& plant);
+
+// One field's value as plantText writes it.
+std::string valueText(const PlantField& f);
+// The value of a key as plantText writes it: its one field's, or the array
+// of its per-effect fields.
+std::string keyValueText(std::span<const PlantField> fields);
 
 // Where a field of stage n (1 to 7) comes from, for a message (UTF-8): the
 // file, the line and the key with the text typed, "plant.toml:15: feedRate =

@@ -117,6 +117,10 @@ _evaporator() {
     esac
     if [[ -z $cur || $cur == -* ]]; then
         _evaporator_reply "" "$cur" "$(_evaporator_options "$program")"
+    else
+        # A plant file for the interactive program.
+        compopt -o filenames 2>/dev/null || true
+        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
     fi
 }
 

@@ -30,7 +30,7 @@ TEST(OptionsTest, ArgumentsGiveTheirModeOrARefusal) {
         {{"--utf8", "--report", "-", "--batch", "p.toml"}, true, M::batch, "p.toml", "-", true, ""},
         {{"--report=out.txt", "--batch", "p.toml"}, true, M::batch, "p.toml", "out.txt", false, ""},
         {{"--bogus"}, false, M::help, "", "", false, "Неизвестный параметр '--bogus'"},
-        {{"plant.toml"}, false, M::help, "", "", false, "Неизвестный параметр 'plant.toml'"},
+        {{"plant.toml"}, true, M::interactive, "plant.toml", "PRN", false, ""},
         {{"--batch"}, false, M::help, "", "", false, "Не задано значение параметра '--batch'"},
         {{"--batch", ""}, false, M::help, "", "", false, "Не задан исходный файл"},
         {{"--help", "--version"}, false, M::help, "", "", false, "Лишний параметр '--version'"},
@@ -68,6 +68,45 @@ TEST(OptionsTest, ArgumentsGiveTheirModeOrARefusal) {
         EXPECT_EQ(o.inputFile, c.input);
         EXPECT_EQ(o.reportFile, c.report);
         EXPECT_EQ(o.utf8Report, c.utf8);
+    }
+}
+
+TEST(OptionsTest, APlantFileOpensTheInteractiveProgram) {
+    const struct {
+        std::vector<const char*> args;
+        bool readOnly;
+        const char* error;  // the start of the error, or null
+    } cases[] = {
+        {{"p.toml"}, false, nullptr},
+        {{"--read-only", "p.toml"}, true, nullptr},
+        {{"p.toml", "--read-only"}, true, nullptr},
+        {{"--read-only"},
+         false,
+         "Параметр действует только вместе с исходным файлом: '--read-only'"},
+        {{"--batch", "p.toml", "--read-only"},
+         false,
+         "Параметр действует только вместе с исходным файлом: '--read-only'"},
+        {{"p.toml", "--report", "x"},
+         false,
+         "Параметр действует только вместе с --batch: '--report'"},
+        {{"a.toml", "b.toml"}, false, "Лишний параметр 'b.toml'"},
+        {{"--batch", "a.toml", "b.toml"}, false, "Лишний параметр 'b.toml'"},
+        {{"a.toml", "--template"}, false, "Лишний параметр '--template'"},
+        {{"--read-only", "--read-only", "p.toml"}, false, "Лишний параметр '--read-only'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        Options o;
+        std::string error;
+        const bool ok = parseOptions(static_cast<int>(c.args.size()), c.args.data(), o, error);
+        ASSERT_EQ(ok, c.error == nullptr) << error;
+        if (!ok) {
+            EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+            continue;
+        }
+        EXPECT_EQ(o.mode, Options::Mode::interactive);
+        EXPECT_EQ(o.inputFile, c.args[c.args[0][0] == '-' ? 1 : 0]);
+        EXPECT_EQ(o.readOnly, c.readOnly);
     }
 }
 

@@ -69,6 +69,39 @@ TEST(TerminalSignalsDeathTest, EndingSignalsRestoreTheTerminalThenTakeTheirCours
     }
 }
 
+// Deferred, a signal only wakes the loop and waits to be taken up; ended by
+// the loop, or left noted when the handlers go, it then takes its course.
+TEST(TerminalSignalsDeathTest, DeferredSignalsWakeTheLoopAndEndItWhenTakenUp) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        int sig;
+        bool atRemoval;  // left noted until the handlers are removed
+    } cases[] = {{SIGHUP, false}, {SIGTERM, false}, {SIGINT, false}, {SIGTERM, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(strsignal(c.sig));
+        outputPath();
+        EXPECT_EXIT(
+            {
+                signal(c.sig, SIG_DFL);
+                int wake[2];
+                if (pipe(wake) != 0) _exit(1);
+                const int fd = open(outputPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                dup2(fd, STDOUT_FILENO);
+                installTerminalSignals({kRestore, nullptr, wake[1]});
+                deferEndingSignals();
+                raise(c.sig);
+                raise(SIGTERM);  // the first one noted is the one taken up
+                char byte = 0;
+                if (endingSignal() != c.sig || read(wake[0], &byte, 1) != 1 || byte != kWakeEnding)
+                    _exit(1);
+                if (c.atRemoval) removeTerminalSignals();
+                endBySignal(endingSignal());
+            },
+            ::testing::KilledBySignal(c.sig), "");
+        EXPECT_EQ(output(), "") << "the handler restores nothing";
+    }
+}
+
 TEST(TerminalSignalsDeathTest, StackOverflowStillRestoresTheTerminal) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     outputPath();

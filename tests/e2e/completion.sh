@@ -23,7 +23,7 @@ complete_words() {
 "$bin" --template >plant.toml
 touch plot.svg
 
-options="--template --template=auto --batch --report --utf8 --write-plant --iterate --tolerance
+options="--read-only --template --template=auto --batch --report --utf8 --write-plant --iterate --tolerance
 --max-passes --results --plot --sweep --jobs --steam --help --version"
 # The words after the program's path | the completions, blank-separated,
 # in any order.
@@ -31,7 +31,7 @@ cases=(
     "|$options"
     "--it|--iterate"
     "--batch plant.toml --|$options"
-    "--batch plant.toml --re|--report --results"
+    "--batch plant.toml --re|--read-only --report --results"
     "--template = |auto"
     "--template =|auto"
     "--template |$options"
@@ -39,6 +39,8 @@ cases=(
     "--results = j|json"
     "--steam |t= p="
     "--batch pla|plant.toml"
+    "pla|plant.toml"
+    "--read-only pla|plant.toml"
     "--batch = pla|plant.toml"
     "--batch plant.toml --plot pl|plot.svg plant.toml"
     "--batch plant.toml --jobs |"

@@ -11,10 +11,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <cwchar>
+#include <utility>
 #include <vector>
 
 #include "core/cp866.h"
@@ -299,9 +301,23 @@ void NcursesTerminal::present(const ScreenBuffer& screen, TPoint cursor, CursorS
     refresh();
 }
 
+void NcursesTerminal::takeUpEndingSignals(std::function<void()> beforeEnd) {
+    beforeEnd_ = std::move(beforeEnd);
+    deferEndingSignals();
+}
+
+void NcursesTerminal::endBy(int sig) {
+    writeAll(STDOUT_FILENO, kMouseOff);
+    endwin();
+    if (const termios* shell = shellModes()) tcsetattr(STDIN_FILENO, TCSANOW, shell);
+    beforeEnd_();
+    endBySignal(sig);
+}
+
 bool NcursesTerminal::poll(TEvent& event, int timeoutMs) {
     const std::uint64_t start = nowMs();
     for (;;) {
+        if (const int sig = endingSignal(); sig != 0) endBy(sig);
         if (continued_) resume();
         if (resized_) {
             applyResize();
@@ -357,8 +373,10 @@ bool NcursesTerminal::waitInput(int timeoutMs) {
         const ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
         if (n > 0)
             pending_.append(buf, static_cast<std::size_t>(n));
-        else if (n == 0 || (errno != EINTR && errno != EAGAIN))
+        else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+            if (beforeEnd_) endBy(SIGHUP);
             terminalGone();
+        }
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,11 @@ public:
     bool poll(TEvent& event, int timeoutMs) override;
     std::uint64_t nowMs() override;
 
+    // From now on SIGHUP, SIGTERM and SIGINT, and a hang-up of standard
+    // input, are taken up by poll: it gives the terminal back, runs
+    // beforeEnd, and the signal then takes its course.
+    void takeUpEndingSignals(std::function<void()> beforeEnd);
+
 private:
     enum class Colours { direct, eight, monochrome };
 
@@ -49,6 +55,8 @@ private:
     void applyResize();
     // Takes the terminal again after the program was stopped.
     void resume();
+    // Gives the terminal back, runs beforeEnd_ and ends as sig does.
+    [[noreturn]] void endBy(int sig);
 
     Colours colours_;
     std::bitset<256> pairReady_;
@@ -58,4 +66,5 @@ private:
     bool resized_ = false;
     bool continued_ = false;
     std::string pending_;  // bytes read but not yet decoded
+    std::function<void()> beforeEnd_;
 };

@@ -20,6 +20,7 @@ termios gProgram;
 bool gHaveShell = false;
 bool gHaveProgram = false;
 int gWakeFd = -1;
+volatile std::sig_atomic_t gEnding = 0;
 
 struct sigaction gOldActions[NSIG];
 bool gInstalled[NSIG];
@@ -48,6 +49,13 @@ extern "C" void onEndingSignal(int sig) {
     sigaction(sig, &gOldActions[sig], nullptr);
     // Pending until this handler returns; a fault repeats at once.
     raise(sig);
+}
+
+extern "C" void onDeferredEnd(int sig) {
+    const int savedErrno = errno;
+    if (gEnding == 0) gEnding = sig;
+    wake(kWakeEnding);
+    errno = savedErrno;
 }
 
 extern "C" void onStop(int sig) {
@@ -162,12 +170,37 @@ void removeTerminalSignals() {
         }
     sigaltstack(&gOldStack, nullptr);
     gWakeFd = -1;
+    if (const int sig = gEnding; sig != 0) {
+        gEnding = 0;
+        unblock(sig);
+        raise(sig);
+    }
+}
+
+void deferEndingSignals() {
+    for (const int sig : {SIGHUP, SIGTERM, SIGINT}) {
+        if (!gInstalled[sig]) continue;
+        struct sigaction sa {};
+        sigemptyset(&sa.sa_mask);
+        sa.sa_handler = onDeferredEnd;
+        sa.sa_flags = SA_ONSTACK;
+        sigaction(sig, &sa, nullptr);
+    }
+}
+
+int endingSignal() { return gEnding; }
+
+void endBySignal(int sig) {
+    if (gInstalled[sig]) sigaction(sig, &gOldActions[sig], nullptr);
+    struct sigaction now {};
+    sigaction(sig, nullptr, &now);
+    if (now.sa_handler == SIG_IGN) signal(sig, SIG_DFL);
+    unblock(sig);
+    raise(sig);
+    _exit(128 + sig);
 }
 
 void terminalGone() {
     restoreTerminal();
-    signal(SIGHUP, SIG_DFL);
-    unblock(SIGHUP);
-    raise(SIGHUP);
-    _exit(128 + SIGHUP);
+    endBySignal(SIGHUP);
 }

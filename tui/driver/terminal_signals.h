@@ -5,7 +5,7 @@
 #include <string_view>
 
 // Bytes the handlers write to the wake-up descriptor.
-enum : char { kWakeResize = 'r', kWakeContinue = 'c' };
+enum : char { kWakeResize = 'r', kWakeContinue = 'c', kWakeEnding = 'e' };
 
 // What the signal handlers need to give the terminal back.
 struct TerminalModes {
@@ -30,6 +30,18 @@ void setProgramModes(const termios& program);
 // while the program was stopped. Null when there are none.
 const termios* shellModes();
 void removeTerminalSignals();
+
+// From now on SIGHUP, SIGTERM and SIGINT (those not ignored at start) are
+// only noted by their handler, which wakes the input loop: the loop takes
+// them up (endingSignal) and ends the program with endBySignal. One noted
+// and not yet taken up when the handlers are removed is raised then, once
+// the terminal is given back.
+void deferEndingSignals();
+// The first deferred signal noted, or 0.
+int endingSignal();
+// Ends the process as sig does, with the action it had before the handlers
+// (the default one where it was ignored).
+[[noreturn]] void endBySignal(int sig);
 
 // The terminal hung up: restores what can be restored and ends the process
 // as SIGHUP does, even where SIGHUP is ignored.

@@ -1,0 +1,90 @@
+#include "app/plant_session.h"
+
+#include <cstring>
+#include <utility>
+
+#include "core/cp866.h"
+#include "core/echoed_text.h"
+#include "design/fill_steam_fields.h"
+#include "dialogs/field_texts.h"
+#include "dialogs/stage_dialogs.h"
+#include "plant/edit_plant.h"
+#include "report/printer_file.h"
+
+PlantSession::PlantSession(OpenedPlant opened) : file(std::move(opened)) {
+    for (int n = 1; n <= kStageCount; ++n) {
+        auto& stage = file.plant.stages[static_cast<std::size_t>(n - 1)];
+        if (!stage) stage = emptyStage(n);
+        filled[static_cast<std::size_t>(n - 1)].resize(stage->fields.size());
+    }
+}
+
+void PlantSession::typeInto(int index, TStageDialog& dialog) const {
+    const std::vector<PlantField>& fields =
+        file.plant.stages[static_cast<std::size_t>(index)]->fields;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].given() && !fields[i].automatic) setFieldText(dialog, i, fields[i].text);
+}
+
+void PlantSession::fill(int index, const StageDialogs& dialogs) {
+    TStageDialog& dialog = *dialogs[static_cast<std::size_t>(index)];
+    const int n = index + 1;
+    const std::vector<PlantField>& fields =
+        file.plant.stages[static_cast<std::size_t>(index)]->fields;
+    std::vector<std::string>& shown = filled[static_cast<std::size_t>(index)];
+    const FieldTexts texts = fieldTexts(dialog);
+    const ChainRecords chain = ownRecords(dialogs);
+    for (std::size_t i = 0; i < fields.size() && i < texts.size(); ++i) {
+        const SteamField* s = filledSteamField(n, fields[i]);
+        if (!s || texts[i] != shown[i]) continue;
+        PlantField typed = fields[i];
+        double at = 0;
+        if (s->takesPressure() || holdsResults(dialogs, s->point.stage))
+            if (const auto value = steamFieldValue(*s, typed, chain, at)) typed.type(*value);
+        setFieldText(dialog, i, typed.text);
+        shown[i] = typed.text;
+    }
+}
+
+std::string PlantSession::editedText(const StageDialogs& dialogs) const {
+    PlantFile now = file.plant;
+    for (int n = 1; n <= kStageCount; ++n) {
+        const TStageDialog* dialog = dialogs[static_cast<std::size_t>(n - 1)];
+        if (!dialog) continue;
+        std::vector<PlantField>& fields = now.stages[static_cast<std::size_t>(n - 1)]->fields;
+        const std::vector<std::string>& shown = filled[static_cast<std::size_t>(n - 1)];
+        const FieldTexts texts = fieldTexts(*dialog);
+        for (std::size_t i = 0; i < fields.size() && i < texts.size(); ++i) {
+            PlantField& f = fields[i];
+            if (f.kind == DialogItem::Kind::resultField ||
+                (filledSteamField(n, f) && texts[i] == shown[i]))
+                continue;
+            f.text = texts[i];
+            f.automatic = false;
+            f.pressure = 0;
+        }
+    }
+    return editPlantText(file.text, file.plant, now);
+}
+
+bool PlantSession::save(const StageDialogs& dialogs, std::string& error) const {
+    const std::string text = editedText(dialogs);
+    if (text == file.text) return true;
+    // What someone else wrote into the file meanwhile is not overwritten.
+    std::string reason, now;
+    if (!readPlantBytes(file.path, now, reason) || now != file.text)
+        reason = cp866::toUtf8("файл изменен или удален после открытия"_cp);
+    else if (const int why = writePrinterFile(file.path, text); why != 0)
+        reason = std::strerror(why);
+    else
+        return true;
+    const std::string unsaved = file.path + ".unsaved";
+    error =
+        cp866::toUtf8("Исходные данные не записаны в "_cp) + echoedText(file.path) + ": " + reason;
+    if (const int why = writePrinterFile(unsaved, text); why != 0)
+        error +=
+            cp866::toUtf8("; не записан и "_cp) + echoedText(unsaved) + ": " + std::strerror(why);
+    else
+        error += cp866::toUtf8("; набранное записано в "_cp) + echoedText(unsaved);
+    return false;
+}
