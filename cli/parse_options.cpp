@@ -28,12 +28,13 @@ bool refuseMisplaced(const Options& options, const Given& given, std::string& er
     for (const OptionRow& r : rows)
         if (!r.isMode && given[r.name] && r.mode != options.mode &&
             !(r.steamToo && options.mode == Options::Mode::steam))
-            return refuseOption(
-                error,
-                r.mode != Options::Mode::batch ? "Параметр действует только вместе с исходным файлом:"_cp
-                : r.steamToo ? "Параметр действует только вместе с --batch или --steam:"_cp
-                             : "Параметр действует только вместе с --batch:"_cp,
-                r.name);
+            return refuseOption(error,
+                                r.mode != Options::Mode::batch
+                                    ? "Параметр действует только вместе с исходным файлом:"_cp
+                                : r.steamToo
+                                    ? "Параметр действует только вместе с --batch или --steam:"_cp
+                                    : "Параметр действует только вместе с --batch:"_cp,
+                                r.name);
     const auto needs = [&](std::string_view needed) {
         for (const OptionRow& r : rows)
             if (r.needs == needed && given[r.name] && !given[needed])
