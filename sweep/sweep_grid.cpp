@@ -219,6 +219,9 @@ void SweepGrid::apply(std::size_t point, PlantFile& plant) const {
             field.automatic = true;
             field.pressure = axis.values[valueIndex(point, a)];
         } else {
+            // A field the file leaves to the program takes the swept value.
+            field.automatic = false;
+            field.pressure = 0;
             field.text = axis.texts[valueIndex(point, a)];
         }
     }

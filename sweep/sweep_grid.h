@@ -30,7 +30,9 @@ struct SweepGrid {
 
     // The index into axes[axis].values of the point's value.
     std::size_t valueIndex(std::size_t point, std::size_t axis) const;
-    // Types the point's values into their fields of plant.
+    // Types the point's values into their fields of plant. A swept field
+    // the file gives as "auto" or { pressure = P } takes the swept value as
+    // typed; a swept pressure is typed as the saturation temperature at it.
     void apply(std::size_t point, PlantFile& plant) const;
 };
 
