@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "core/write_all.h"
+#include "report/stream_name.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ PrinterFile::~PrinterFile() {
 }
 
 void PrinterFile::open() {
+    if (const int stream = streamDescriptor(path_); stream >= 0) return openStream(stream);
     struct stat st {};
     if (::lstat(path_.c_str(), &st) != 0) {
         if (errno != ENOENT) return fail(errno);
@@ -54,9 +56,11 @@ void PrinterFile::open() {
         return;
     }
     if (S_ISLNK(st.st_mode)) {
-        // A link to a printer device is followed; any other is replaced.
+        // A link to a printer device is followed; any other is replaced
+        // where links may be.
         struct stat target {};
         if (::stat(path_.c_str(), &target) != 0 || !isDevice(target)) {
+            if (const int why = linkReplaceable(path_)) return fail(why);
             if (!openTemporary(newFileMode())) fail(errno);
             return;
         }
@@ -80,6 +84,19 @@ void PrinterFile::open() {
     } else if (!isDevice(st)) {
         return fail(EINVAL);
     }
+    openDevice();
+}
+
+void PrinterFile::openStream(int stream) {
+    struct stat st {};
+    if (::fstat(stream, &st) != 0) return fail(errno);
+    if (isDevice(st)) return openDevice();
+    fd_ = ::fcntl(stream, F_DUPFD_CLOEXEC, 0);
+    if (fd_ < 0) fail(errno);
+}
+
+void PrinterFile::openDevice() {
+    struct stat st {};
     fd_ = ::open(path_.c_str(), kOpenFlags);
     if (fd_ < 0) return fail(errno);
     // It may have changed since it was looked at.

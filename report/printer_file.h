@@ -16,7 +16,12 @@
 //   opened and written without waiting (no reader, a device that is not
 //   ready, a write that cannot go on at once and a reader that leaves are
 //   failures);
-// - a directory or anything else is refused.
+// - a directory or anything else is refused;
+// - one of the program's own streams (report/stream_name.h), by its name or
+//   through links: a device or pipe as above, anything else (a file, a
+//   socket) written in place through the stream's descriptor.
+// A link is replaced only in a folder where links may be replaced; there a
+// link that leads to no device or pipe is refused.
 // From opening to closing, the signals that end a program wait (so no
 // temporary file outlives one), and the SIGPIPE and SIGXFSZ a failing write
 // raises are dropped: the write fails with EPIPE or EFBIG instead.
@@ -40,6 +45,8 @@ public:
 
 private:
     void open();
+    void openStream(int stream);
+    void openDevice();
     bool openTemporary(mode_t mode);
     // Records the first failure and discards what is open.
     void fail(int error);
