@@ -10,8 +10,12 @@
 // - a regular file, a symbolic link (never followed) or no file at all: the
 //   bytes go to a temporary file beside it, which then replaces it, keeping
 //   the earlier file's permission bits (a new file gets those the umask
-//   leaves). A file the user may not write is refused; one that may be
-//   written in a directory that takes no temporary file is written in place;
+//   leaves) and its owner and group where they may be set. A file the user
+//   may not write is refused; one that may be written is written in place
+//   in a directory that takes no temporary file and where the temporary file
+//   may not take its name (EPERM in a sticky folder, EBUSY on a mount point,
+//   EXDEV). The temporary file is named as the file with ".XXXXXX", the name
+//   cut where it would pass the folder's limit;
 // - a character device or a pipe, also through a link: written in place,
 //   opened and written without waiting (no reader, a device that is not
 //   ready, a write that cannot go on at once and a reader that leaves are
@@ -54,9 +58,13 @@ private:
     void discard();
     // Lets the held signals through.
     void release();
+    // Writes what the temporary file holds over the file in place; the errno
+    // of a failure, or 0.
+    int copyInPlace();
 
     std::string path_, temporary_;
     int fd_ = -1;
+    int inPlace_ = -1;  // the file replaced, open for writing
     int error_ = 0;
     bool held_ = false;
     sigset_t before_{};

@@ -46,4 +46,44 @@ expect 3 "--report a link in /dev/shm"
 grep -qxF "Отчет не записан в $shm_link: Operation not permitted" err.txt || fail "$(cat err.txt)"
 [ -L "$shm_link" ] && [ "$(cat victim)" = "not a report" ] || fail "the link in /dev/shm was followed or replaced"
 rm -f "$shm_link"
+
+# As a user without privileges, the tests running as root.
+[ "$(id -u)" = 0 ] || fail "these cases need root, to act as another user and to mount"
+as_user() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
+# A root-owned PRN anyone may write, in a sticky folder: printed in place.
+mkdir sticky
+chmod 1777 sticky
+cp plant.toml sticky/
+echo earlier >sticky/PRN
+chmod 0666 sticky/PRN
+(cd sticky && as_user "$bin" --batch plant.toml >/dev/null 2>../err.txt) ||
+    fail "a writable PRN of root's in a sticky folder: $? $(cat err.txt)"
+cmp -s sticky/PRN expected.txt || fail "the PRN in the sticky folder is not the report"
+[ "$(stat -c %U:%a sticky/PRN)" = root:666 ] || fail "sticky PRN: $(stat -c %U:%a sticky/PRN)"
+[ -z "$(find sticky -name 'PRN.*')" ] || fail "a temporary file stayed: $(ls sticky)"
+# A file on a mount point of its own cannot be renamed over: written in place.
+echo earlier >mounted
+echo other >source
+mount --bind source mounted || fail "cannot bind-mount a file here"
+run --batch plant.toml --report mounted
+umount mounted
+expect 0 "--report on a mount point"
+cmp -s source expected.txt || fail "the file on the mount point is not the report"
+
+# A replaced file keeps its owner and group.
+echo earlier >owned
+chown nobody:nogroup owned
+run --batch plant.toml --report owned
+expect 0 "--report a file of another owner"
+[ "$(stat -c %U:%G owned)" = nobody:nogroup ] || fail "owner: $(stat -c %U:%G owned)"
+cmp -s owned expected.txt || fail "the file of another owner is not the report"
+
+# Every name that can exist can be written: the temporary one is cut.
+for length in 249 250 255; do
+    name=$(head -c "$length" /dev/zero | tr '\0' r)
+    run --batch plant.toml --report "$name"
+    expect 0 "--report a name of $length bytes"
+    cmp -s "$name" expected.txt || fail "the name of $length bytes is not the report"
+    rm "$name"
+done
 echo ok
