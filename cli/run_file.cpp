@@ -7,6 +7,7 @@
 
 #include "cli/options.h"
 #include "cli/run_sweep.h"
+#include "cli/same_file.h"
 #include "core/cp866.h"
 #include "core/echoed_text.h"
 #include "core/numeric_field.h"
@@ -58,6 +59,10 @@ bool writeFile(const std::string& path, const std::string& bytes, const char* wh
 int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
     PlantFile plant;
     std::string error;
+    if (namesOneFileTwice(options, error)) {
+        print(err, "evaporator: " + error + '\n');
+        return ExitStatus::badInput;
+    }
     if (!readPlant(options, plant, error)) {
         print(err, error + '\n');
         return ExitStatus::badInput;

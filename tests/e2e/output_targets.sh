@@ -12,6 +12,30 @@ set -euo pipefail
 "$bin" --batch plant.toml --report expected.txt >results.txt
 lines=$(wc -l <expected.txt)
 
+# One file, one purpose: two outputs, or an output and the plant file,
+# naming one file are refused before anything runs, whatever the names.
+cp plant.toml kept.toml
+ln -s plant.toml plant-link
+one_file() {
+    rm -f PRN a.txt
+    run "$@"
+    expect 2 "$*"
+    [ "$(wc -l <err.txt)" = 1 ] && grep -qF ": один и тот же файл" err.txt || fail "$*: $(cat err.txt)"
+    cmp -s plant.toml kept.toml || fail "$*: the plant file changed"
+    [ ! -e PRN ] && [ ! -e a.txt ] && [ ! -s out.txt ] || fail "$*: something was run"
+}
+one_file --batch plant.toml --report plant.toml
+one_file --batch plant.toml --write-plant ./plant.toml
+one_file --batch plant.toml --plot plant-link
+one_file --batch ./plant.toml --write-plant "$PWD/plant.toml" --report out.txt
+one_file --batch plant.toml --sweep stage1.finalConc=20,30 --plot plant.toml
+one_file --batch plant.toml --report a.txt --plot ./a.txt
+one_file --batch plant.toml --write-plant PRN
+one_file --batch plant.toml --report a.txt --write-plant ../"$(basename "$PWD")"/a.txt
+# A device is no file of its own: both go there.
+run --batch plant.toml --report /dev/null --plot /dev/null --write-plant /dev/null
+expect 0 "every output to /dev/null"
+
 # A link to the program's standard output, standard output a file: the
 # report goes to the file, as with "-", and the link stays.
 ln -s /proc/self/fd/1 stdout-link
