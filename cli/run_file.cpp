@@ -39,8 +39,8 @@ bool readPlant(const Options& options, PlantFile& plant, std::string& error) {
         !checkAutomaticFields(plant, options.design.iterate, error))
         return false;
     if (const int missing = missingPassStage(plant); options.design.iterate && missing != 0) {
-        error = plant.name + ": --iterate: " + cp866::toUtf8("нет таблицы"_cp) + " [stage" +
-                std::to_string(missing) + "]";
+        error = echoedText(plant.name) + ": --iterate: " + cp866::toUtf8("нет таблицы"_cp) +
+                " [stage" + std::to_string(missing) + "]";
         return false;
     }
     return true;
@@ -80,8 +80,9 @@ int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
     // report is replaced.
     const bool json = options.results == Options::Results::json;
     if ((json || (options.reportFile != "-" && options.plantFile != "-")) &&
-        !(print(out, json ? designJson(options.inputFile, plant, run, options.design.iterate) + '\n'
-                          : cp866::toUtf8(designResultsText(it, options.design.iterate))) &&
+        !(print(out,
+                json ? designJson(options.inputFile, it.plant, run, options.design.iterate) + '\n'
+                     : cp866::toUtf8(designResultsText(it, options.design.iterate))) &&
           flushed(out))) {
         const int why = errno != 0 ? errno : EIO;
         print(err, std::string("evaporator: standard output: ") + std::strerror(why) + '\n');

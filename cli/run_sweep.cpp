@@ -46,7 +46,8 @@ int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std
         grid.apply(point, p);
         const DesignRun run = runDesign(p, options.design);
         if (json)
-            text += sweepPointJson(options.inputFile, p, run, grid, point, options.design.iterate) +
+            text += sweepPointJson(options.inputFile, run.iteration.plant, run, grid, point,
+                                   options.design.iterate) +
                     '\n';
         else
             appendSweepCsvRow(text, grid, point, run, rows[static_cast<std::size_t>(worker)]);

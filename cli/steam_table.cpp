@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/cp866.h"
+#include "core/echoed_text.h"
 #include "core/number_text.h"
 #include "steam/saturation.h"
 #include "sweep/range.h"
@@ -56,7 +57,7 @@ void cell(std::string& line, const std::string& text) {
 
 bool steamTable(std::string_view argument, std::string& table, std::string& error) {
     const auto fail = [&](const char* cp866Reason) {
-        error = "--steam " + std::string(argument) + ": " + utf8(cp866Reason);
+        error = "--steam " + echoedText(argument) + ": " + utf8(cp866Reason);
         return false;
     };
     const bool byPressure = argument.starts_with("p=");
@@ -101,7 +102,7 @@ bool steamTable(std::string_view argument, std::string& table, std::string& erro
             else
                 std::snprintf(range, sizeof range, "%s %g .. %g °C",
                               utf8("температура вне"_cp).c_str(), steam::kMinTemp, steam::kMaxTemp);
-            error = "--steam " + std::string(argument) + ": " + shortest(x) + ": " + range;
+            error = "--steam " + echoedText(argument) + ": " + shortest(x) + ": " + range;
             return false;
         }
         for (const double v :

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/cp866.h"
+#include "core/echoed_text.h"
 #include "report/printer_file.h"
 
 bool writeReportFile(const std::string& path, std::string_view bytes, std::FILE* standardOut,
@@ -23,7 +24,7 @@ bool writeReportFile(const std::string& path, std::string_view bytes, std::FILE*
 bool writePlotFile(const std::string& path, const std::string& svg, std::FILE* err) {
     std::string reason;
     if (writeReportFile(path, svg, nullptr, reason)) return true;
-    std::fprintf(err, "%s%s: %s\n", cp866::toUtf8("График не записан в "_cp).c_str(), path.c_str(),
-                 reason.c_str());
+    std::fprintf(err, "%s%s: %s\n", cp866::toUtf8("График не записан в "_cp).c_str(),
+                 echoedText(path).c_str(), reason.c_str());
     return false;
 }

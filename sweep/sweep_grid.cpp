@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/cp866.h"
+#include "core/echoed_text.h"
 #include "core/number_text.h"
 #include "plant/plant_template.h"
 #include "plant/steam_fields.h"
@@ -22,7 +23,7 @@ bool fail(std::string& error, std::string reason) {
 bool fail(std::string& error, const char* reason) { return fail(error, utf8(reason)); }
 
 std::string notANumber(std::string_view text) {
-    return utf8("не число: '"_cp) + std::string(text) + "'";
+    return utf8("не число: '"_cp) + echoedText(text) + "'";
 }
 
 std::string tooManyPoints() {
@@ -194,7 +195,7 @@ bool makeSweepGrid(const std::vector<std::string>& arguments, const PlantFile& p
         if (reason.empty() && grid.pointCount * axis.values.size() > kMaxSweepPoints)
             reason = utf8("в сетке "_cp) + tooManyPoints();
         if (!reason.empty()) {
-            error = "--sweep '" + argument + "': " + reason;
+            error = "--sweep '" + echoedText(argument) + "': " + reason;
             return false;
         }
         grid.pointCount *= axis.values.size();
