@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,7 +40,8 @@ int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std
         static_cast<std::size_t>(options.jobs ? options.jobs : defaultJobs()), grid.pointCount));
     std::vector<PlantFile> plants(static_cast<std::size_t>(jobs), plant);
     std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(jobs));
-    std::vector<SweepPlotPoint> plotted(options.plotFile.empty() ? 0 : grid.pointCount);
+    std::optional<SweepPlotPoints> plotted;
+    if (!options.plotFile.empty()) plotted.emplace(grid);
 
     const auto compute = [&](std::size_t point, int worker, std::string& text) {
         PlantFile& p = plants[static_cast<std::size_t>(worker)];
@@ -51,7 +53,7 @@ int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std
                     '\n';
         else
             appendSweepCsvRow(text, grid, point, run, rows[static_cast<std::size_t>(worker)]);
-        if (!plotted.empty()) plotted[point] = plotPoint(run);
+        if (plotted) plotted->add(point, run);
     };
     ProgressBar progress(err, grid.pointCount);
     const auto write = [&](const std::string& text) {
@@ -76,7 +78,7 @@ int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std
         return ExitStatus::notWritten;
     }
     if (!options.plotFile.empty() &&
-        !writePlotFile(options.plotFile, sweepPlot(grid, plotted), err))
+        !writePlotFile(options.plotFile, sweepPlot(grid, *plotted), err))
         return ExitStatus::notWritten;
     return ExitStatus::ok;
 }

@@ -171,12 +171,9 @@ bool parseSweepAxis(std::string_view argument, const PlantFile& plant, SweepAxis
     if (!(values.find(':') != std::string_view::npos ? readValues(values, axis.values, error)
                                                      : readList(values, axis.values, error)))
         return false;
-    for (const double v : axis.values) {
-        axis.texts.push_back(shortestText(v));
-        if (axis.texts.back().size() > kNumberTextLength)
-            return fail(
-                error, utf8("значение длиннее поля (не более 19 знаков): "_cp) + axis.texts.back());
-    }
+    for (const double v : axis.values)
+        if (const std::string text = shortestText(v); text.size() > kNumberTextLength)
+            return fail(error, utf8("значение длиннее поля (не более 19 знаков): "_cp) + text);
     return true;
 }
 
@@ -204,6 +201,8 @@ bool makeSweepGrid(const std::vector<std::string>& arguments, const PlantFile& p
     return true;
 }
 
+std::string SweepAxis::text(std::size_t i) const { return shortestText(values[i]); }
+
 std::size_t SweepGrid::valueIndex(std::size_t point, std::size_t axis) const {
     std::size_t stride = 1;
     for (std::size_t a = axes.size(); --a > axis;) stride *= axes[a].values.size();
@@ -223,7 +222,7 @@ void SweepGrid::apply(std::size_t point, PlantFile& plant) const {
             // A field the file leaves to the program takes the swept value.
             field.automatic = false;
             field.pressure = 0;
-            field.text = axis.texts[valueIndex(point, a)];
+            field.text = axis.text(valueIndex(point, a));
         }
     }
 }

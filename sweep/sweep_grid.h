@@ -20,7 +20,8 @@ struct SweepAxis {
     int stage = 0;          // 1 to 7
     std::size_t field = 0;  // the field's index in the stage's texts (transfer order)
     std::vector<double> values;
-    std::vector<std::string> texts;  // the values as typed: the shortest text of each
+    // Value i as typed: its shortest text.
+    std::string text(std::size_t i) const;
     bool pressure = false;  // the values are saturation pressures of a temperature field, kgf/cm2
 };
 
