@@ -1,9 +1,12 @@
 #include "cli/parse_options.h"
 
+#include <unistd.h>
+
 #include <vector>
 
 #include "cli/option_table.h"
 #include "core/cp866.h"
+#include "report/stream_name.h"
 
 namespace {
 
@@ -104,6 +107,9 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
     if (!given["--report"]) options.reportFile = "PRN";
     if (options.reportFile.empty())
         return refuseOption(error, "Не задан файл отчета"_cp, "--report");
+    // A name of standard output is standard output, as "-" is.
+    for (std::string* file : {&options.reportFile, &options.plantFile})
+        if (!file->empty() && streamDescriptor(*file) == STDOUT_FILENO) *file = "-";
     if (options.results == Options::Results::json && options.reportFile == "-")
         return refuseOption(error, "Стандартный вывод занят документом JSON:"_cp, "--report -");
     if (options.results == Options::Results::json && options.plantFile == "-")

@@ -6,6 +6,7 @@
 #include "cli/messages.h"
 #include "cli/options.h"
 #include "cli/run_sweep.h"
+#include "cli/same_file.h"
 #include "core/cp866.h"
 #include "core/echoed_text.h"
 #include "core/numeric_field.h"
@@ -57,6 +58,10 @@ bool readPlant(const Options& options, PlantFile& plant, std::string& error) {
 int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
     PlantFile plant;
     std::string error;
+    if (namesOneFileTwice(options, error)) {
+        print(err, "evaporator: " + error + '\n');
+        return ExitStatus::badInput;
+    }
     if (!readPlant(options, plant, error)) {
         print(err, error + '\n');
         return ExitStatus::badInput;
@@ -74,8 +79,9 @@ int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
     // report is replaced.
     const bool json = options.results == Options::Results::json;
     if ((json || (options.reportFile != "-" && options.plantFile != "-")) &&
-        !(print(out, json ? designJson(options.inputFile, plant, run, options.design.iterate) + '\n'
-                          : cp866::toUtf8(designResultsText(it, options.design.iterate))) &&
+        !(print(out,
+                json ? designJson(options.inputFile, it.plant, run, options.design.iterate) + '\n'
+                     : cp866::toUtf8(designResultsText(it, options.design.iterate))) &&
           flushed(out))) {
         printStandardOutputFailure(err);
         return ExitStatus::notWritten;

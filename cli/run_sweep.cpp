@@ -1,6 +1,9 @@
 #include "cli/run_sweep.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,7 +40,8 @@ int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std
         static_cast<std::size_t>(options.jobs ? options.jobs : defaultJobs()), grid.pointCount));
     std::vector<PlantFile> plants(static_cast<std::size_t>(jobs), plant);
     std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(jobs));
-    std::vector<SweepPlotPoint> plotted(options.plotFile.empty() ? 0 : grid.pointCount);
+    std::optional<SweepPlotPoints> plotted;
+    if (!options.plotFile.empty()) plotted.emplace(grid);
     DesignOptions design = options.design;
     design.warnings = json;  // a CSV row has no column for them
 
@@ -46,11 +50,12 @@ int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std
         grid.apply(point, p);
         const DesignRun run = runDesign(p, design);
         if (json)
-            text += sweepPointJson(options.inputFile, p, run, grid, point, options.design.iterate) +
+            text += sweepPointJson(options.inputFile, run.iteration.plant, run, grid, point,
+                                   options.design.iterate) +
                     '\n';
         else
             appendSweepCsvRow(text, grid, point, run, rows[static_cast<std::size_t>(worker)]);
-        if (!plotted.empty()) plotted[point] = plotPoint(run);
+        if (plotted) plotted->add(point, run);
     };
     ProgressBar progress(err, grid.pointCount);
     const auto write = [&](const std::string& text) {
@@ -73,7 +78,7 @@ int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std
         printStandardOutputFailure(err);
         return ExitStatus::notWritten;
     }
-    if (!options.plotFile.empty() && !writeOutputFile(options.plotFile, sweepPlot(grid, plotted),
+    if (!options.plotFile.empty() && !writeOutputFile(options.plotFile, sweepPlot(grid, *plotted),
                                                       "График не записан в "_cp, out, err))
         return ExitStatus::notWritten;
     return ExitStatus::ok;

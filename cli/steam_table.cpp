@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/cp866.h"
+#include "core/echoed_text.h"
 #include "core/number_text.h"
 #include "steam/saturation.h"
 #include "sweep/range.h"
@@ -34,7 +35,7 @@ std::optional<SaturationRow> rowAt(double t) {
 bool steamTable(std::string_view argument, SaturationFormat format, std::string& table,
                 std::string& error) {
     const auto fail = [&](const char* cp866Reason) {
-        error = "--steam " + std::string(argument) + ": " + utf8(cp866Reason);
+        error = "--steam " + echoedText(argument) + ": " + utf8(cp866Reason);
         return false;
     };
     const bool byPressure = argument.starts_with("p=");
@@ -75,7 +76,7 @@ bool steamTable(std::string_view argument, SaturationFormat format, std::string&
             else
                 std::snprintf(range, sizeof range, "%s %g .. %g °C",
                               utf8("температура вне"_cp).c_str(), steam::kMinTemp, steam::kMaxTemp);
-            error = "--steam " + std::string(argument) + ": " + shortest(x) + ": " + range;
+            error = "--steam " + echoedText(argument) + ": " + shortest(x) + ": " + range;
             return false;
         }
         rows.push_back(*row);

@@ -1,6 +1,7 @@
 #include "design/automatic_fields.h"
 
 #include "core/cp866.h"
+#include "core/echoed_text.h"
 #include "design/iterate_design.h"
 #include "plant/steam_fields.h"
 
@@ -47,7 +48,7 @@ bool checkAutomaticFields(const PlantFile& plant, bool iterate, std::string& err
             }
     }
     if (!first) return true;
-    error = plant.name + ":" + std::to_string(first->line) + ": [stage" +
+    error = echoedText(plant.name) + ":" + std::to_string(first->line) + ": [stage" +
             std::to_string(firstStage) + "] " + std::string(first->key) + ": " +
             cp866::toUtf8(reason(firstStage, *first));
     return false;

@@ -41,7 +41,7 @@ void appendSweepCsvRow(std::string& out, const SweepGrid& grid, std::size_t poin
                        const DesignRun& run, std::vector<std::string>& row) {
     row.clear();
     for (std::size_t a = 0; a < grid.axes.size(); ++a)
-        row.push_back(grid.axes[a].texts[grid.valueIndex(point, a)]);
+        row.push_back(grid.axes[a].text(grid.valueIndex(point, a)));
     row.emplace_back(statusName(run.status));
     row.push_back(run.stage ? std::to_string(run.stage) : std::string());
     row.push_back(oneLine(run.message));

@@ -31,15 +31,25 @@ struct Figure {
     std::size_t panel;
 };
 
-void sweepPanel(SvgWriter& svg, const Area& a, const SweepGrid& grid,
-                const std::vector<SweepPlotPoint>& points, const Figure& figure) {
+// The points of a bucket in increasing order of the first key's values.
+std::vector<std::pair<std::uint32_t, double>> keptPoints(const SweepPlotPoints& points,
+                                                         const SweepPlotPoints::Bucket& k) {
+    if (k.low == k.high) return {{k.low, k.lowValue}};
+    if (points.rankOf(k.low) < points.rankOf(k.high))
+        return {{k.low, k.lowValue}, {k.high, k.highValue}};
+    return {{k.high, k.highValue}, {k.low, k.lowValue}};
+}
+
+void sweepPanel(SvgWriter& svg, const Area& a, const SweepGrid& grid, const SweepPlotPoints& points,
+                const Figure& figure) {
     const SweepAxis& first = grid.axes.front();
-    const std::size_t groups = grid.pointCount / first.values.size();
     double lo = INFINITY, hi = -INFINITY;
-    for (const SweepPlotPoint& p : points)
-        if (p.shown && std::isfinite(p.value[figure.panel])) {
-            lo = std::min(lo, p.value[figure.panel]);
-            hi = std::max(hi, p.value[figure.panel]);
+    for (std::size_t g = 0; g < points.curves(); ++g)
+        for (std::size_t b = 0; b < points.buckets(); ++b) {
+            const SweepPlotPoints::Bucket& k = points.bucket(figure.panel, g, b);
+            if (!k.shown) continue;
+            lo = std::min(lo, k.lowValue);
+            hi = std::max(hi, k.highValue);
         }
     const auto [xlo, xhi] = std::minmax_element(first.values.begin(), first.values.end());
     const Scale x = chart::niceScale(*xlo, *xhi, a.left, a.right());
@@ -47,40 +57,34 @@ void sweepPanel(SvgWriter& svg, const Area& a, const SweepGrid& grid,
     chart::verticalAxis(svg, a, y, figure.title);
     chart::horizontalAxis(svg, a, x, first.key, first.label);
 
-    // The first key's values in increasing order.
-    std::vector<std::size_t> order(first.values.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
-        return first.values[i] < first.values[j];
-    });
     const bool markers = grid.pointCount <= kMostMarkers;
-    for (std::size_t g = 0; g < groups; ++g) {
+    // A thinned bucket where a point did not run through stands apart.
+    const bool thinned = points.thinned();
+    for (std::size_t g = 0; g < points.curves(); ++g) {
         const char* colour = chart::colour(g);
         svg.open("g", {{"class", "curve"}, {"stroke", colour}, {"fill", colour}});
         std::string path;
         bool drawing = false;
-        for (const std::size_t i : order) {
-            const SweepPlotPoint& p = points[i * groups + g];
-            const double v = p.value[figure.panel];
-            if (!p.shown || !std::isfinite(v)) {
-                drawing = false;
-                continue;
+        for (std::size_t b = 0; b < points.buckets(); ++b) {
+            const SweepPlotPoints::Bucket& k = points.bucket(figure.panel, g, b);
+            if (!k.shown || (thinned && k.gap)) drawing = false;
+            if (!k.shown) continue;
+            for (const auto& [i, v] : keptPoints(points, k)) {
+                path += (drawing ? " L " : " M ") + svgNumber(x.at(first.values[i])) + " " +
+                        svgNumber(y.at(v));
+                drawing = true;
             }
-            path += (drawing ? " L " : " M ") + svgNumber(x.at(first.values[i])) + " " +
-                    svgNumber(y.at(v));
-            drawing = true;
+            if (thinned && k.gap) drawing = false;
         }
         if (!path.empty())
             svg.element("path", {{"d", path}, {"fill", "none"}, {"stroke-width", "2"}});
-        for (const std::size_t i : order) {
-            const SweepPlotPoint& p = points[i * groups + g];
-            if (!markers || !p.shown || !std::isfinite(p.value[figure.panel])) continue;
-            svg.open("circle", {at("cx", x.at(first.values[i])),
-                                at("cy", y.at(p.value[figure.panel])),
-                                {"r", "3"}});
-            svg.element(
-                "title", {},
-                first.key + " = " + first.texts[i] + ": " + shortestText(p.value[figure.panel]));
+        for (std::size_t b = 0; markers && b < points.buckets(); ++b) {
+            const SweepPlotPoints::Bucket& k = points.bucket(figure.panel, g, b);
+            if (!k.shown) continue;
+            svg.open("circle",
+                     {at("cx", x.at(first.values[k.low])), at("cy", y.at(k.lowValue)), {"r", "3"}});
+            svg.element("title", {},
+                        first.key + " = " + first.text(k.low) + ": " + shortestText(k.lowValue));
             svg.close();
         }
         svg.close();
@@ -92,32 +96,20 @@ std::string curveName(const SweepGrid& grid, std::size_t group) {
     std::string name;
     for (std::size_t a = 1; a < grid.axes.size(); ++a) {
         if (!name.empty()) name += ", ";
-        name += grid.axes[a].key + " = " + grid.axes[a].texts[grid.valueIndex(group, a)];
+        name += grid.axes[a].key + " = " + grid.axes[a].text(grid.valueIndex(group, a));
     }
     return name;
 }
 
 }  // namespace
 
-SweepPlotPoint plotPoint(const DesignRun& run) {
-    SweepPlotPoint p;
-    if (!run.summary) return p;
-    const DesignSummary& s = *run.summary;
-    p.shown = true;
-    for (const SummaryFigure& f : summaryFigures()) {
-        if (f.plotPanel == 0) continue;
-        double sum = 0;
-        for (int k = 0; k < f.effects; ++k) sum += f.value(s, k);
-        p.value[static_cast<std::size_t>(f.plotPanel - 1)] = sum / f.effects;
-    }
-    return p;
-}
-
-std::string sweepPlot(const SweepGrid& grid, const std::vector<SweepPlotPoint>& points) {
+std::string sweepPlot(const SweepGrid& grid, const SweepPlotPoints& points) {
     constexpr double kWidth = 1000, kPanelWidth = 380, kPanelHeight = 240;
     const std::size_t groups = grid.pointCount / grid.axes.front().values.size();
     constexpr std::size_t kLegendRows = 8;
-    const std::size_t legendRows = grid.axes.size() > 1 ? std::min(groups, kLegendRows) + 1 : 0;
+    const std::size_t legendRows = grid.axes.size() > 1 ? std::min(groups, kLegendRows) + 1 +
+                                                              (groups > points.curves() ? 1 : 0)
+                                                        : 0;
     const double height = 2 * (kPanelHeight + 110) + 20 + 16 * static_cast<double>(legendRows);
     SvgWriter svg(kWidth, height);
     chart::background(svg, kWidth, height);
@@ -145,6 +137,11 @@ std::string sweepPlot(const SweepGrid& grid, const std::vector<SweepPlotPoint>& 
         }
         if (groups > kLegendRows)
             text(svg, 130, y, utf8("и еще кривых: "_cp) + std::to_string(groups - kLegendRows),
+                 "start", 11);
+        if (groups > points.curves())
+            text(svg, 130, y + 16,
+                 utf8("показаны первые "_cp) + std::to_string(points.curves()) + utf8(" из "_cp) +
+                     std::to_string(groups),
                  "start", 11);
     }
     svg.close();

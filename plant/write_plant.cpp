@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/cp866.h"
+#include "core/echoed_text.h"
 #include "core/number_text.h"
 
 namespace {
@@ -27,6 +28,16 @@ bool readsBackAsNumber(const std::string& text) {
            roundTripText(d) == text;
 }
 
+// A float as TOML reads it back as the same float: a whole number that no
+// 64-bit integer holds gets a fraction.
+std::string floatText(double value) {
+    std::string text = roundTripText(value);
+    if (std::int64_t i = 0;
+        text.find_first_of(".e") == std::string::npos && !readWholeNumber(text, i))
+        text += ".0";
+    return text;
+}
+
 std::string tableName(int n) { return "stage" + std::to_string(n); }
 
 }  // namespace
@@ -35,7 +46,7 @@ std::string valueText(const PlantField& f) {
     // An automatic field the run did not type stays as the file gave it.
     if (f.automatic && f.text.empty()) {
         if (f.pressure == 0) return "\"auto\"";
-        return "{ pressure = " + roundTripText(f.pressure) + " }";
+        return "{ pressure = " + floatText(f.pressure) + " }";
     }
     return f.kind == DialogItem::Kind::numericField && readsBackAsNumber(f.text) ? f.text
                                                                                  : quoted(f.text);
@@ -72,7 +83,7 @@ std::string plantText(const PlantFile& plant) {
 std::string fieldPlace(const PlantFile& plant, int n, int field) {
     const PlantStage& stage = *plant.stages[static_cast<std::size_t>(n - 1)];
     const PlantField& f = stage.fields[static_cast<std::size_t>(field)];
-    std::string out = plant.name + ":";
+    std::string out = echoedText(plant.name) + ":";
     if (!f.given())
         return out + std::to_string(stage.line) + ": [" + tableName(n) + "] " +
                cp866::toUtf8("нет ключа "_cp) + std::string(f.key);

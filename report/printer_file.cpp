@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "core/write_all.h"
+#include "report/stream_name.h"
 
 namespace {
 
@@ -29,6 +30,24 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
+// The temporary file's name beside path: its last name and ".XXXXXX", the
+// name cut (at a character) where the whole would pass the folder's limit.
+std::string temporaryPattern(const std::string& path) {
+    constexpr std::string_view kSuffix = ".XXXXXX";
+    const auto slash = path.find_last_of('/');
+    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+    const std::string folder = start == 0 ? "." : path.substr(0, start);
+    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    std::size_t keep = path.size() - start;
+    if (limit > static_cast<long>(kSuffix.size()) &&
+        keep + kSuffix.size() > static_cast<std::size_t>(limit)) {
+        keep = static_cast<std::size_t>(limit) - kSuffix.size();
+        // Not inside a UTF-8 sequence.
+        while (keep > 0 && (static_cast<unsigned char>(path[start + keep]) & 0xC0) == 0x80) --keep;
+    }
+    return path.substr(0, start + keep) + std::string(kSuffix);
+}
+
 constexpr int kOpenFlags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 }  // namespace
@@ -47,6 +66,7 @@ PrinterFile::~PrinterFile() {
 }
 
 void PrinterFile::open() {
+    if (const int stream = streamDescriptor(path_); stream >= 0) return openStream(stream);
     struct stat st {};
     if (::lstat(path_.c_str(), &st) != 0) {
         if (errno != ENOENT) return fail(errno);
@@ -54,9 +74,11 @@ void PrinterFile::open() {
         return;
     }
     if (S_ISLNK(st.st_mode)) {
-        // A link to a printer device is followed; any other is replaced.
+        // A link to a printer device is followed; any other is replaced
+        // where links may be.
         struct stat target {};
         if (::stat(path_.c_str(), &target) != 0 || !isDevice(target)) {
+            if (const int why = linkReplaceable(path_)) return fail(why);
             if (!openTemporary(newFileMode())) fail(errno);
             return;
         }
@@ -68,7 +90,11 @@ void PrinterFile::open() {
         const int fd = ::open(path_.c_str(), kOpenFlags | O_NOFOLLOW);
         if (fd < 0) return fail(errno);
         if (openTemporary(st.st_mode & 0777)) {
-            ::close(fd);
+            // Kept for a rename that fails; the new file keeps the owner
+            // where it may.
+            inPlace_ = fd;
+            if (::fchown(fd_, st.st_uid, st.st_gid) != 0)
+                static_cast<void>(::fchown(fd_, static_cast<uid_t>(-1), st.st_gid));
         } else if (errno == EACCES || errno == EPERM || errno == EROFS) {
             fd_ = fd;
             if (::ftruncate(fd_, 0) != 0) fail(errno);
@@ -80,6 +106,19 @@ void PrinterFile::open() {
     } else if (!isDevice(st)) {
         return fail(EINVAL);
     }
+    openDevice();
+}
+
+void PrinterFile::openStream(int stream) {
+    struct stat st {};
+    if (::fstat(stream, &st) != 0) return fail(errno);
+    if (isDevice(st)) return openDevice();
+    fd_ = ::fcntl(stream, F_DUPFD_CLOEXEC, 0);
+    if (fd_ < 0) fail(errno);
+}
+
+void PrinterFile::openDevice() {
+    struct stat st {};
     fd_ = ::open(path_.c_str(), kOpenFlags);
     if (fd_ < 0) return fail(errno);
     // It may have changed since it was looked at.
@@ -87,7 +126,7 @@ void PrinterFile::open() {
 }
 
 bool PrinterFile::openTemporary(mode_t mode) {
-    std::string name = path_ + ".XXXXXX";
+    std::string name = temporaryPattern(path_);
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return false;
     temporary_ = name;
@@ -102,10 +141,11 @@ void PrinterFile::fail(int error) {
 }
 
 void PrinterFile::discard() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
-    }
+    for (int* fd : {&fd_, &inPlace_})
+        if (*fd >= 0) {
+            ::close(*fd);
+            *fd = -1;
+        }
     if (!temporary_.empty()) {
         ::unlink(temporary_.c_str());
         temporary_.clear();
@@ -128,11 +168,38 @@ bool PrinterFile::close() {
     if (::close(fd) != 0) {
         fail(errno);
     } else if (!temporary_.empty()) {
-        if (::rename(temporary_.c_str(), path_.c_str()) != 0) fail(errno);
-        temporary_.clear();
+        if (::rename(temporary_.c_str(), path_.c_str()) == 0) {
+            temporary_.clear();
+        } else if (const int why = errno;
+                   inPlace_ < 0 || (why != EPERM && why != EBUSY && why != EXDEV)) {
+            fail(why);
+        } else if (const int error = copyInPlace()) {
+            // The name is not the program's to take (a sticky folder, a
+            // mount point, another file system): the file is written in place.
+            fail(error);
+        }
     }
+    discard();
     release();
     return error_ == 0;
+}
+
+int PrinterFile::copyInPlace() {
+    const int from = ::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (from < 0) return errno;
+    int error = ::ftruncate(inPlace_, 0) != 0 ? errno : 0;
+    char buffer[16384];
+    while (error == 0) {
+        const ssize_t n = ::read(from, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : 0;
+            break;
+        }
+        error = writeAll(inPlace_, std::string_view(buffer, static_cast<std::size_t>(n)));
+    }
+    ::close(from);
+    return error;
 }
 
 // The signals that waited are taken now, but for a SIGPIPE or SIGXFSZ that

@@ -10,13 +10,22 @@
 // - a regular file, a symbolic link (never followed) or no file at all: the
 //   bytes go to a temporary file beside it, which then replaces it, keeping
 //   the earlier file's permission bits (a new file gets those the umask
-//   leaves). A file the user may not write is refused; one that may be
-//   written in a directory that takes no temporary file is written in place;
+//   leaves) and its owner and group where they may be set. A file the user
+//   may not write is refused; one that may be written is written in place
+//   in a directory that takes no temporary file and where the temporary file
+//   may not take its name (EPERM in a sticky folder, EBUSY on a mount point,
+//   EXDEV). The temporary file is named as the file with ".XXXXXX", the name
+//   cut where it would pass the folder's limit;
 // - a character device or a pipe, also through a link: written in place,
 //   opened and written without waiting (no reader, a device that is not
 //   ready, a write that cannot go on at once and a reader that leaves are
 //   failures);
-// - a directory or anything else is refused.
+// - a directory or anything else is refused;
+// - one of the program's own streams (report/stream_name.h), by its name or
+//   through links: a device or pipe as above, anything else (a file, a
+//   socket) written in place through the stream's descriptor.
+// A link is replaced only in a folder where links may be replaced; there a
+// link that leads to no device or pipe is refused.
 // From opening to closing, the signals that end a program wait (so no
 // temporary file outlives one), and the SIGPIPE and SIGXFSZ a failing write
 // raises are dropped: the write fails with EPIPE or EFBIG instead.
@@ -40,6 +49,8 @@ public:
 
 private:
     void open();
+    void openStream(int stream);
+    void openDevice();
     bool openTemporary(mode_t mode);
     // Records the first failure and discards what is open.
     void fail(int error);
@@ -47,9 +58,13 @@ private:
     void discard();
     // Lets the held signals through.
     void release();
+    // Writes what the temporary file holds over the file in place; the errno
+    // of a failure, or 0.
+    int copyInPlace();
 
     std::string path_, temporary_;
     int fd_ = -1;
+    int inPlace_ = -1;  // the file replaced, open for writing
     int error_ = 0;
     bool held_ = false;
     sigset_t before_{};

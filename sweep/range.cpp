@@ -12,16 +12,22 @@ namespace {
 
 // The decimals a number is written with: "0.25" 2, "5e-3" 3, "1.5e2" 0.
 int decimalsOf(std::string_view text) {
-    int decimals = 0, exponent = 0;
+    // Beyond this many the value is not rounded at all (roundedTo).
+    constexpr long long kMost = 1 << 20;
+    long long decimals = 0, exponent = 0;
     if (const auto e = text.find_first_of("eE"); e != std::string_view::npos) {
         std::string_view exp = text.substr(e + 1);
         if (exp.starts_with('+')) exp.remove_prefix(1);
-        std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
+        // An exponent past any double's is as good as the largest.
+        if (std::from_chars(exp.data(), exp.data() + exp.size(), exponent).ec ==
+            std::errc::result_out_of_range)
+            exponent = exp.starts_with('-') ? -kMost : kMost;
+        exponent = std::clamp(exponent, -kMost, kMost);
         text = text.substr(0, e);
     }
     if (const auto dot = text.find('.'); dot != std::string_view::npos)
-        decimals = static_cast<int>(text.size() - dot - 1);
-    return std::max(0, decimals - exponent);
+        decimals = static_cast<long long>(text.size() - dot - 1);
+    return static_cast<int>(std::clamp(decimals - exponent, 0LL, kMost));
 }
 
 // value rounded to the given decimals, as a typed number would be.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/cp866.h"
+#include "core/echoed_text.h"
 #include "core/number_text.h"
 #include "plant/plant_template.h"
 #include "plant/steam_fields.h"
@@ -22,7 +23,7 @@ bool fail(std::string& error, std::string reason) {
 bool fail(std::string& error, const char* reason) { return fail(error, utf8(reason)); }
 
 std::string notANumber(std::string_view text) {
-    return utf8("не число: '"_cp) + std::string(text) + "'";
+    return utf8("не число: '"_cp) + echoedText(text) + "'";
 }
 
 std::string tooManyPoints() {
@@ -170,12 +171,9 @@ bool parseSweepAxis(std::string_view argument, const PlantFile& plant, SweepAxis
     if (!(values.find(':') != std::string_view::npos ? readValues(values, axis.values, error)
                                                      : readList(values, axis.values, error)))
         return false;
-    for (const double v : axis.values) {
-        axis.texts.push_back(shortestText(v));
-        if (axis.texts.back().size() > kNumberTextLength)
-            return fail(
-                error, utf8("значение длиннее поля (не более 19 знаков): "_cp) + axis.texts.back());
-    }
+    for (const double v : axis.values)
+        if (const std::string text = shortestText(v); text.size() > kNumberTextLength)
+            return fail(error, utf8("значение длиннее поля (не более 19 знаков): "_cp) + text);
     return true;
 }
 
@@ -194,7 +192,7 @@ bool makeSweepGrid(const std::vector<std::string>& arguments, const PlantFile& p
         if (reason.empty() && grid.pointCount * axis.values.size() > kMaxSweepPoints)
             reason = utf8("в сетке "_cp) + tooManyPoints();
         if (!reason.empty()) {
-            error = "--sweep '" + argument + "': " + reason;
+            error = "--sweep '" + echoedText(argument) + "': " + reason;
             return false;
         }
         grid.pointCount *= axis.values.size();
@@ -202,6 +200,8 @@ bool makeSweepGrid(const std::vector<std::string>& arguments, const PlantFile& p
     }
     return true;
 }
+
+std::string SweepAxis::text(std::size_t i) const { return shortestText(values[i]); }
 
 std::size_t SweepGrid::valueIndex(std::size_t point, std::size_t axis) const {
     std::size_t stride = 1;
@@ -219,7 +219,10 @@ void SweepGrid::apply(std::size_t point, PlantFile& plant) const {
             field.automatic = true;
             field.pressure = axis.values[valueIndex(point, a)];
         } else {
-            field.text = axis.texts[valueIndex(point, a)];
+            // A field the file leaves to the program takes the swept value.
+            field.automatic = false;
+            field.pressure = 0;
+            field.text = axis.text(valueIndex(point, a));
         }
     }
 }

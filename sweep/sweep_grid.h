@@ -20,7 +20,8 @@ struct SweepAxis {
     int stage = 0;          // 1 to 7
     std::size_t field = 0;  // the field's index in the stage's texts (transfer order)
     std::vector<double> values;
-    std::vector<std::string> texts;  // the values as typed: the shortest text of each
+    // Value i as typed: its shortest text.
+    std::string text(std::size_t i) const;
     bool pressure = false;  // the values are saturation pressures of a temperature field, kgf/cm2
 };
 
@@ -30,7 +31,9 @@ struct SweepGrid {
 
     // The index into axes[axis].values of the point's value.
     std::size_t valueIndex(std::size_t point, std::size_t axis) const;
-    // Types the point's values into their fields of plant.
+    // Types the point's values into their fields of plant. A swept field
+    // the file gives as "auto" or { pressure = P } takes the swept value as
+    // typed; a swept pressure is typed as the saturation temperature at it.
     void apply(std::size_t point, PlantFile& plant) const;
 };
 

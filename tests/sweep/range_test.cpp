@@ -33,6 +33,10 @@ TEST(Range, ValuesRunFromFromByStepAndNeverPassTo) {
         {"0.3:0.1:-0.1", {0.3, 0.2, 0.1}},
         {"5e-4:1e-3:2.5e-4", {5e-4, 7.5e-4, 1e-3}},
         {"1e4:2e4:5e3", {1e4, 1.5e4, 2e4}},
+        // Exponents at and past the ends of an int count without overflow.
+        {"0e-2147483648:1:1", {0, 1}},
+        {"0e2147483647:2:1", {0, 1, 2}},
+        {"0e-99999999999999999999:1:0.5", {0, 0.5, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -49,7 +49,9 @@ TEST(SweepGrid, KeyFormsNameTheirFieldAndRangesGiveTheValuesAsTyped) {
         ASSERT_TRUE(parseSweepAxis(c.argument, plant, axis, error)) << error;
         EXPECT_EQ(axis.stage, c.stage);
         EXPECT_EQ(axis.field, c.field);
-        EXPECT_EQ(axis.texts, c.texts);
+        std::vector<std::string> texts;
+        for (std::size_t i = 0; i < axis.values.size(); ++i) texts.push_back(axis.text(i));
+        EXPECT_EQ(texts, c.texts);
         EXPECT_EQ(axis.key, std::string(c.argument).substr(0, std::string(c.argument).find('=')));
     }
     // What the plot's axis says about the field, its unit included.
