@@ -76,7 +76,7 @@ int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
     const bool json = options.results == Options::Results::json;
     if ((json || (options.reportFile != "-" && options.plantFile != "-")) &&
         !(print(out, json ? designJson(options.inputFile, plant, run, options.design.iterate) + '\n'
-                          : cp866::toUtf8(designResultsText(it, options.design.iterate))) &&
+                          : cp866::toUtf8(designResultsText(run, options.design.iterate))) &&
           flushed(out))) {
         const int why = errno != 0 ? errno : EIO;
         print(err, std::string("evaporator: standard output: ") + std::strerror(why) + '\n');

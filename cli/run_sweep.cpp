@@ -35,6 +35,7 @@ int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std
         return ExitStatus::badInput;
     }
     const bool json = options.results == Options::Results::json;
+    const bool feed = plant.feedTemperature.has_value();
     const int jobs = static_cast<int>(std::min<std::size_t>(
         static_cast<std::size_t>(options.jobs ? options.jobs : defaultJobs()), grid.pointCount));
     std::vector<PlantFile> plants(static_cast<std::size_t>(jobs), plant);
@@ -49,7 +50,7 @@ int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std
             text += sweepPointJson(options.inputFile, p, run, grid, point, options.design.iterate) +
                     '\n';
         else
-            appendSweepCsvRow(text, grid, point, run, rows[static_cast<std::size_t>(worker)]);
+            appendSweepCsvRow(text, grid, point, run, feed, rows[static_cast<std::size_t>(worker)]);
         if (!plotted.empty()) plotted[point] = plotPoint(run);
     };
     ProgressBar progress(err, grid.pointCount);
@@ -59,7 +60,7 @@ int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std
     bool written = true;
     if (!json) {
         std::string head;
-        appendCsvRecord(head, sweepCsvHeader(grid));
+        appendCsvRecord(head, sweepCsvHeader(grid, feed));
         written = write(head);
     }
     written = written && runPointsInOrder(grid.pointCount, jobs, compute,

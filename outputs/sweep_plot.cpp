@@ -75,12 +75,15 @@ void sweepPanel(SvgWriter& svg, const Area& a, const SweepGrid& grid,
         for (const std::size_t i : order) {
             const SweepPlotPoint& p = points[i * groups + g];
             if (!markers || !p.shown || !std::isfinite(p.value[figure.panel])) continue;
-            svg.open("circle", {at("cx", x.at(first.values[i])),
-                                at("cy", y.at(p.value[figure.panel])),
-                                {"r", "3"}});
-            svg.element(
-                "title", {},
-                first.key + " = " + first.texts[i] + ": " + shortestText(p.value[figure.panel]));
+            const double cx = x.at(first.values[i]), cy = y.at(p.value[figure.panel]);
+            if (p.converged)
+                svg.open("circle", {at("cx", cx), at("cy", cy), {"r", "3"}});
+            else
+                svg.open("circle", {at("cx", cx), at("cy", cy), {"r", "3"}, {"fill", "white"}});
+            svg.element("title", {},
+                        first.key + " = " + first.texts[i] + ": " +
+                            shortestText(p.value[figure.panel]) +
+                            (p.converged ? "" : utf8(" (не сошелся)"_cp)));
             svg.close();
         }
         svg.close();
@@ -104,6 +107,7 @@ SweepPlotPoint plotPoint(const DesignRun& run) {
     if (!run.summary) return p;
     const DesignSummary& s = *run.summary;
     p.shown = true;
+    p.converged = run.converged.value_or(true);
     for (const SummaryFigure& f : summaryFigures()) {
         if (f.plotPanel == 0) continue;
         double sum = 0;
@@ -117,7 +121,12 @@ std::string sweepPlot(const SweepGrid& grid, const std::vector<SweepPlotPoint>& 
     constexpr double kWidth = 1000, kPanelWidth = 380, kPanelHeight = 240;
     const std::size_t groups = grid.pointCount / grid.axes.front().values.size();
     constexpr std::size_t kLegendRows = 8;
-    const std::size_t legendRows = grid.axes.size() > 1 ? std::min(groups, kLegendRows) + 1 : 0;
+    const std::size_t curveRows = grid.axes.size() > 1 ? std::min(groups, kLegendRows) + 1 : 0;
+    const bool hollow = grid.pointCount <= kMostMarkers &&
+                        std::any_of(points.begin(), points.end(), [](const SweepPlotPoint& p) {
+                            return p.shown && !p.converged;
+                        });
+    const std::size_t legendRows = curveRows + (hollow ? 1 : 0);
     const double height = 2 * (kPanelHeight + 110) + 20 + 16 * static_cast<double>(legendRows);
     SvgWriter svg(kWidth, height);
     chart::background(svg, kWidth, height);
@@ -137,8 +146,8 @@ std::string sweepPlot(const SweepGrid& grid, const std::vector<SweepPlotPoint>& 
         text(svg, a.left + a.width / 2, a.top - 12, figures[i].title, "middle", 13, "bold");
         sweepPanel(svg, a, grid, points, figures[i]);
     }
-    if (legendRows) {
-        double y = 2 * (kPanelHeight + 110) + 20;
+    double y = 2 * (kPanelHeight + 110) + 20;
+    if (curveRows) {
         for (std::size_t g = 0; g < std::min(groups, kLegendRows); ++g, y += 16) {
             line(svg, 100, y - 4, 124, y - 4, chart::colour(g), 2);
             text(svg, 130, y, curveName(grid, g), "start", 11);
@@ -146,6 +155,16 @@ std::string sweepPlot(const SweepGrid& grid, const std::vector<SweepPlotPoint>& 
         if (groups > kLegendRows)
             text(svg, 130, y, utf8("и еще кривых: "_cp) + std::to_string(groups - kLegendRows),
                  "start", 11);
+        y += 16;
+    }
+    if (hollow) {
+        svg.element(
+            "circle",
+            {at("cx", 112), at("cy", y - 4), {"r", "3"}, {"fill", "white"}, {"stroke", "#555555"}});
+        text(svg, 130, y,
+             utf8("полая точка: поверхности корпусов не сошлись (первое приближение без "
+                  "--iterate или --iterate без схождения)"_cp),
+             "start", 11);
     }
     svg.close();
     return svg.finish();

@@ -12,7 +12,8 @@
 // What the plot of a sweep shows of a point: per panel, the figure of the
 // summary plotted there (design/design_summary.h), the mean of its effects.
 struct SweepPlotPoint {
-    bool shown = false;  // the point ran through all seven stages
+    bool shown = false;     // the point ran through all seven stages
+    bool converged = true;  // its surfaces agree; a mark is drawn hollow otherwise
     std::array<double, kPlotPanels> value{};
 };
 SweepPlotPoint plotPoint(const DesignRun& run);

@@ -60,8 +60,9 @@ TEST_F(BatchFilesTest, FilesRunThroughAndShowTheirFigures) {
           "Конечная концентарция раствора, %вес 12.8571 18 30", "Расчет 7",
           "Количество греющих трубок в аппарате. 110.286", "Итог:", "выпарено воды, кг/ч 6666.67",
           "расход греющего пара, кг/ч 2012.64", "выпарено воды на 1 кг греющего пара, кг 3.3124",
-          "поверхности корпусов F, м2 47.2528 46.9462 46.5024", "их разброс, % 1.6",
-          "греющих трубок в аппарате 110.286"}},
+          "поверхность по расчету 7 (в отчете), м2 47.0966",
+          "нужные корпусам поверхности F, м2 47.2528 46.9462 46.5024", "их разброс, % 1.6",
+          "греющих трубок в аппарате 110.286", "греющих трубок, округлено вверх 111"}},
         {"stage 1 worked example",
          "[stage1]\nfullName = 'Иванов'\ngroup = 'ХТ-31'\n"
          "feedRate = 1000\ninitialConc = '10'\nfinalConc = 40.0\n",
@@ -92,7 +93,7 @@ TEST_F(BatchFilesTest, FilesRunThroughAndShowTheirFigures) {
         std::remove("PRN");
         const BatchRun r = runFile(c.toml);
         EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.err, c.toml == plantTemplate() ? economyWarning("3.3124") + "\n" : "");
         for (const std::string& line : c.resultLines) EXPECT_TRUE(hasLine(r.out, line)) << line;
         EXPECT_EQ(r.out.find("Итог:") != std::string::npos, c.toml == plantTemplate())
             << "a summary only for a design through stages 4 to 7";
@@ -326,7 +327,7 @@ TEST_F(BatchFilesTest, AReportThatCannotBeWrittenGivesStatus3AndLeavesNoTemporar
     ::mkdir("PRN", 0777);
     const BatchRun r = runFile(plantTemplate());
     EXPECT_EQ(r.status, 3);
-    EXPECT_EQ(r.err, "Отчет не записан в PRN: Is a directory\n");
+    EXPECT_EQ(r.err, economyWarning("3.3124") + "\nОтчет не записан в PRN: Is a directory\n");
     EXPECT_EQ(dir.entries(), "PRN plant.toml ");
 }
 
@@ -354,7 +355,7 @@ std::string coefficients(const std::string& values) {
 TEST_F(BatchFilesTest, IteratingPrintsThePassesThenTheLastPassesResultsAndItsReport) {
     const BatchRun r = runFile(plantTemplate(), {"--iterate", "--tolerance", "0.5"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, economyWarning("3.30891") + "\n");
     for (const char* line : {
              "Проход Корпус Q K dt F Разброс F7 Пар Трубок",
              "1 1 1170 1.75 14.167 47.2528 1.6 47.0966 2012.64 110.286",
@@ -363,7 +364,9 @@ TEST_F(BatchFilesTest, IteratingPrintsThePassesThenTheLastPassesResultsAndItsRep
              "2 1149.54 1.64079 14.9635 46.8566",
              "3 1384.26 1.18672 24.9132 46.8229",
              "Количество греющих трубок в аппарате. 109.696",
-             "поверхности корпусов F, м2 46.8155 46.8566 46.8229",
+             "нужные корпусам поверхности F, м2 46.8155 46.8566 46.8229",
+             "поверхность по расчету 7 (в отчете), м2 46.8446",
+             "греющих трубок, округлено вверх 110",
              "их разброс, % 0.0876",
          })
         EXPECT_TRUE(hasLine(r.out, line)) << line;
@@ -407,33 +410,39 @@ TEST_F(BatchFilesTest, LikelySlipsAreWarnedOnStandardErrorWithoutChangingTheStat
     const std::string repeat =
         " %; --iterate повторяет расчеты 4 - 7 с нагрузками расчета 5 и коэффициентами расчета 6";
     std::vector<std::string> inWOnce = coefficientsInW;
-    inWOnce.push_back(notConverged + "0.0470966 м2, допуск 2" + repeat);
+    inWOnce.insert(inWOnce.end(),
+                   {notConverged + "0.0470966 м2, допуск 2" + repeat, economyWarning("3.3124"),
+                    "Предупреждение: поверхность по расчету 7 0.0470966 м2 вне 0.1 - 10000 м2"});
+    std::vector<std::string> inWIterated = coefficientsInW;
+    inWIterated.push_back(economyWarning("3.30891"));
     const WarnedFile cases[] = {
         {"coefficients in W/(m2*K)", coefficients("[1750, 1640, 1170]"), {}, inWOnce},
         {"coefficients in W/(m2*K), iterated",
          coefficients("[1750, 1640, 1170]"),
          {"--iterate"},
-         coefficientsInW},
+         inWIterated},
         {"coefficients a thousand times too small",
          coefficients("[0.00175, 0.00164, 0.00117]"),
          {"--iterate"},
          {kw + "1" + inW + "0.00175 кВт/(м2*К), то есть 1.75" + wSmall + "1744.6" + wNotKw,
           kw + "2" + inW + "0.00164 кВт/(м2*К), то есть 1.64" + wSmall + "1640.79" + wNotKw,
-          kw + "3" + inW + "0.00117 кВт/(м2*К), то есть 1.17" + wSmall + "1186.72" + wNotKw}},
+          kw + "3" + inW + "0.00117 кВт/(м2*К), то есть 1.17" + wSmall + "1186.72" + wNotKw,
+          economyWarning("3.30891")}},
         {"\"auto\" coefficients are not compared",
          withLine(plantTemplate(), "heatTransferCoeff", "heatTransferCoeff = 'auto'"),
          {"--iterate"},
-         {}},
+         {economyWarning("3.30723")}},
         {"a heat of vaporization in kJ/kg",
          withLine(plantTemplate(), "specificVaporizationHeat",
                   "specificVaporizationHeat = [2149000, 2219000, 2357]"),
          {"--iterate"},
          {kw + "3: удельная теплота парообразования расчета 6 равна 2357, меньше 10000 Дж/кг: "
-               "вероятно, она набрана в кДж/кг, а не в Дж/кг"}},
+               "вероятно, она набрана в кДж/кг, а не в Дж/кг",
+          economyWarning("3.18654")}},
         {"a first approximation outside a tolerance given",
          plantTemplate(),
          {"--tolerance", "0.5"},
-         {notConverged + "47.0966 м2, допуск 0.5" + repeat}},
+         {notConverged + "47.0966 м2, допуск 0.5" + repeat, economyWarning("3.3124")}},
     };
     for (const WarnedFile& c : cases) {
         SCOPED_TRACE(c.name);
@@ -479,15 +488,17 @@ TEST_F(BatchFilesTest, IterationsThatCannotFinishHaveTheirStatusAndWriteNoReport
          plantTemplate(),
          {"--iterate", "--tolerance", "0.5", "--max-passes", "1"},
          4,
-         "Расчет не сошелся: проходов: 1, разброс поверхностей 1.6 %, поверхность расчета 7 "
-         "47.0966 м2 при средней 46.9005 м2, допуск 0.5 %\n",
+         economyWarning("3.3124") +
+             "\nРасчет не сошелся: проходов: 1, разброс поверхностей 1.6 %, поверхность расчета 7 "
+             "47.0966 м2 при средней 46.9005 м2, допуск 0.5 %\n",
          tableHead},
         {"a cycle",
          plantTemplate(),
          {"--iterate", "--tolerance", "0.0001"},
          4,
-         "Расчет не сошелся: проход 6 повторил бы проход 5, разброс поверхностей 0.000416 %, "
-         "поверхность расчета 7 46.8301 м2 при средней 46.8302 м2, допуск 0.0001 %\n",
+         economyWarning("3.30896") +
+             "\nРасчет не сошелся: проход 6 повторил бы проход 5, разброс поверхностей 0.000416 %, "
+             "поверхность расчета 7 46.8301 м2 при средней 46.8302 м2, допуск 0.0001 %\n",
          tableHead},
         {"a stage the passes need left out",
          withoutTable(plantTemplate(), "stage5"),
@@ -532,8 +543,9 @@ TEST_F(BatchFilesTest, TheAutoTemplateShowsWhatItTypedAndIsWrittenAsTyped) {
         std::vector<const char*> args{"--write-plant", "typed.toml", "--report", "auto.prn"};
         if (iterate) args.insert(args.end(), {"--iterate", "--tolerance", "0.5"});
         const BatchRun r = runFile(plantTemplate(true), args);
+        const std::string economy = economyWarning(iterate ? "3.30975" : "3.31188") + "\n";
         EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.err, economy);
         EXPECT_TRUE(hasLine(r.out, "heatingSteamTemp 158.071 (pressure = 6 кгс/см2)"));
         EXPECT_TRUE(hasLine(r.out, "condenserVaporTemp 59.6372 (pressure = 0.2 кгс/см2)"));
         for (const std::string n : {"2", "3", "4", "5", "6"}) {
@@ -548,7 +560,7 @@ TEST_F(BatchFilesTest, TheAutoTemplateShowsWhatItTypedAndIsWrittenAsTyped) {
         EXPECT_TRUE(hasLine(written, "heatingSteamTemp = 158.071"));
         const BatchRun again = runArgs({"--batch", "typed.toml", "--report", "again.prn"});
         EXPECT_EQ(again.status, 0);
-        EXPECT_EQ(again.err, "");
+        EXPECT_EQ(again.err, economy);
         EXPECT_EQ(TempDir::read("again.prn"), TempDir::read("auto.prn"));
     }
 
@@ -576,7 +588,8 @@ TEST_F(BatchFilesTest, TheWrittenPlantRunsAgainToTheSameReport) {
     EXPECT_TRUE(hasLine(written, "fullName = \"Иванов И.И.\""));
     const BatchRun again = runArgs({"--batch", "iterated.toml", "--report", "again.prn"});
     EXPECT_EQ(again.status, 0);
-    EXPECT_EQ(again.err, "") << "its first approximation has converged";
+    EXPECT_EQ(again.err, economyWarning("3.30891") + "\n")
+        << "its first approximation has converged";
     EXPECT_EQ(TempDir::read("again.prn"), TempDir::read("iterated.prn"));
 }
 
@@ -597,7 +610,8 @@ TEST_F(BatchFilesTest, APlantFileThatCannotBeWrittenIsStatus3AndTheReportIsWritt
     const BatchRun unwritable = runFile(plantTemplate(), {"--write-plant", "no/plant.toml"});
     EXPECT_EQ(unwritable.status, 3);
     EXPECT_EQ(unwritable.err,
-              "Исходные данные не записаны в no/plant.toml: No such file or directory\n");
+              economyWarning("3.3124") +
+                  "\nИсходные данные не записаны в no/plant.toml: No such file or directory\n");
     EXPECT_NE(TempDir::read("PRN"), "") << "the report is written all the same";
 }
 
