@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -11,9 +12,11 @@
 #include "cli/parse_options.h"
 #include "core/cp866.h"
 #include "core/fp_env.h"
+#include "design/design_run.h"
 #include "design/run_chain.h"
 #include "plant/plant_template.h"
 #include "plant/read_plant.h"
+#include "report/report_writer.h"
 #include "support/cli_run.h"
 #include "support/plant_edit.h"
 #include "support/temp_dir.h"
@@ -37,6 +40,13 @@ bool hasLine(const std::string& text, const std::string& line) {
     for (const std::string& l : squeezedLines(text))
         if (l == line) return true;
     return false;
+}
+
+PlantFile parsedTemplate() {
+    PlantFile plant;
+    std::string error;
+    EXPECT_TRUE(parsePlantText(plantTemplate(), "plant.toml", plant, error)) << error;
+    return plant;
 }
 
 class BatchFilesTest : public ::testing::Test {
@@ -453,6 +463,106 @@ TEST_F(BatchFilesTest, LikelySlipsAreWarnedOnStandardErrorWithoutChangingTheStat
         for (const std::string& w : c.warnings) want += w + '\n';
         EXPECT_EQ(r.err, want);
         EXPECT_NE(TempDir::read("PRN"), "");
+    }
+}
+
+struct ImpossibleDesign {
+    const char* name;
+    std::string toml;
+    int status;
+    std::vector<std::string> lines;  // of standard error, among others
+};
+
+// Designs that cannot be built, each showing a warning of its own.
+TEST_F(BatchFilesTest, ImpossibleDesignsAreWarnedWithTheEffectAndTheFigures) {
+    const std::string w = "Предупреждение: ";
+    const std::string outside = " м2 вне 0.1 - 10000 м2";
+    const std::string depressions =
+        " °C, меньше 1 °C: депрессии (температурные 96.974, гидростатические 22, гидравлические "
+        "3 °C) - всего 121.974 °C из 98.4 °C между греющим паром и конденсатором";
+    const auto edited = [](const char* key, const std::string& line) {
+        return withLine(plantTemplate(), key, line);
+    };
+    const ImpossibleDesign cases[] = {
+        {"a steam economy above the number of effects",
+         plantTemplate(),
+         0,
+         {economyWarning("3.3124")}},
+        {"the economy with the feed counted",
+         plantTemplate() + "[feed]\ntemperature = 150\n",
+         0,
+         {w + "с подогревом исходного раствора выпарено воды на 1 кг пара 3.5497 кг, больше "
+              "числа корпусов (3)",
+          w + "корпус 1: исходный раствор подан при 150 °C, выше температуры кипения 142.7 °C: "
+              "подогрев -78.0735 кВт меньше нуля"}},
+        {"evaporation and steam below zero",
+         edited("initialConc", "initialConc = 29"),
+         0,
+         {w + "корпус 1: расход греющего пара расчета 5 -848.857 кг/ч, не больше нуля",
+          w + "корпус 1: выпарено воды по расчету 5 -718.709 кг/ч, не больше нуля",
+          w + "корпус 2: тепловая нагрузка расчета 5 -429.628 кВт, не больше нуля",
+          w + "корпус 2: нужная поверхность F = -17.5456" + outside,
+          w + "поверхность по расчету 7 -8.84817" + outside}},
+        {"useful differences the depressions eat, before stage 6 refuses",
+         edited("normalDepression", "normalDepression = [30, 30, 40]"),
+         1,
+         {w + "корпус 1: полезная разность температур расчета 4 -6.1648" + depressions,
+          w + "корпус 3: полезная разность температур расчета 4 -10.9153" + depressions,
+          "Расчет 6: Значения темературы греющего пара выходит за интервал '95 - 185'"}},
+        {"surfaces too large",
+         edited("feedRate", "feedRate = 2500000"),
+         0,
+         {w + "корпус 1: нужная поверхность F = 11813.2" + outside,
+          w + "поверхность по расчету 7 11774.2" + outside}},
+        {"surfaces too small",
+         edited("feedRate", "feedRate = 20"),
+         0,
+         {w + "корпус 3: нужная поверхность F = 0.0930048" + outside}},
+    };
+    for (const ImpossibleDesign& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BatchRun r = runFile(c.toml);
+        EXPECT_EQ(r.status, c.status);
+        const std::vector<std::string> err = squeezedLines(r.err);
+        for (const std::string& line : c.lines)
+            EXPECT_NE(std::find(err.begin(), err.end(), line), err.end()) << line << "\n" << r.err;
+    }
+}
+
+TEST_F(BatchFilesTest, AFeedTemperatureAddsItsHeatAndSteamToTheSummary) {
+    const BatchRun r = runFile(plantTemplate() + "\n[feed]\ntemperature = 20\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "") << "the economy comes down below the number of effects";
+    for (const char* line :
+         {"выпарено воды на 1 кг греющего пара, кг 3.3124",
+          "подогрев исходного раствора, кВт 1312.2", "греющий пар на подогрев, кг/ч 2261.34",
+          "расход пара с подогревом, кг/ч 4273.98", "воды на 1 кг пара с подогревом, кг 1.55983"})
+        EXPECT_TRUE(hasLine(r.out, line)) << line;
+    const BatchRun without = runFile(plantTemplate());
+    EXPECT_EQ(without.out.find("подогрев"), std::string::npos) << "no feed temperature, no lines";
+    EXPECT_EQ(TempDir::read("PRN"), reportText(runOnce(parsedTemplate()).chain))
+        << "the report as the stages give it";
+}
+
+// Failed calculations name their cause after the stage's message.
+TEST_F(BatchFilesTest, AFailedCalculationNamesItsCause) {
+    const std::string failed = ": Произошла ошибка в вычисляниях.\nПравильно задайте параметры.\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {withLine(plantTemplate(), "heatLossFactor", "heatLossFactor = 0"),
+         "Расчет 5" + failed + "Stage5Result.effectEvaporation[1] = nan\n"},
+        {withLine(plantTemplate(), "tubeOuterDiameter", "tubeOuterDiameter = 0.004"),
+         "Расчет 7" + failed + "Stage7Result.tubeCount = inf\n"},
+        {withLine(plantTemplate(), "scaleThickness", "scaleThickness = 0.5"),
+         "Расчет 6" + failed +
+             "все значения Stage6Result конечны; исключений плавающей точки нет: поиск "
+             "температуры пленки одного из корпусов не нашел решения (нет пробы или 15000 "
+             "проб)\n"},
+    };
+    for (const auto& [toml, err] : cases) {
+        SCOPED_TRACE(err);
+        const BatchRun r = runFile(toml);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, err);
     }
 }
 

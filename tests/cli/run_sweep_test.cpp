@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/fp_env.h"
+#include "core/number_text.h"
 #include "plant/plant_template.h"
 #include "support/cli_run.h"
 
@@ -179,6 +180,23 @@ TEST_F(SweepRunTest, EachPointKeepsItsOwnMathErrorsWhileOthersRunAtTheSameTime) 
         EXPECT_EQ(math, failing ? domain : nlohmann::json::array());
     }
     EXPECT_EQ(points, 401 * 2);
+}
+
+TEST_F(SweepRunTest, AFeedTemperatureAddsTheFeedsColumnsAndMembers) {
+    TempDir::write("plant.toml", plantTemplate() + "\n[feed]\ntemperature = 20\n");
+    const BatchRun csv = runArgs({"--batch", "plant.toml", "--sweep", "stage1.finalConc=30"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const auto rows = csvRows(csv.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(field(rows, 1, "feedHeat").substr(0, 6), "1312.2");
+    EXPECT_EQ(field(rows, 1, "totalSteamEconomy").substr(0, 6), "1.5598");
+    EXPECT_EQ(field(rows, 1, "warnings"), "0");
+    const BatchRun json =
+        runArgs({"--batch", "plant.toml", "--sweep", "stage1.finalConc=30", "--results", "json"});
+    const nlohmann::json doc = nlohmann::json::parse(json.out, nullptr, false);
+    EXPECT_EQ(shortestText(doc["summary"]["feedSteamFlow"].get<double>()),
+              field(rows, 1, "feedSteamFlow"));
+    EXPECT_EQ(doc["units"]["summary"]["feedHeat"], "кВт");
 }
 
 TEST_F(SweepRunTest, ABadSweepIsOneLineAndNothingIsComputed) {
