@@ -20,21 +20,24 @@ std::string elementIndex(int element, int count) {
            std::to_string(element % perEffect + 1) + "]";
 }
 
+// A field's key; every field of a layout has one.
+std::string_view keyOf(const LayoutField& f) { return f.item.key ? f.item.key : ""; }
+
 }  // namespace
 
 std::string failureCause(std::string_view recordName, const DialogLayout& layout,
                          const void* record, const std::string& exceptions,
                          const std::string& ownStop) {
     std::map<std::string_view, int> counts;
-    forEachField(layout, [&](const LayoutField& f) { ++counts[f.item.key]; });
+    forEachField(layout, [&](const LayoutField& f) { ++counts[keyOf(f)]; });
     std::string cause;
     forEachField(layout, [&](const LayoutField& f) {
         if (!cause.empty() || f.item.kind == DialogItem::Kind::textField) return;
         double v;
         std::memcpy(&v, static_cast<const char*>(record) + f.offset, sizeof v);
         if (std::isfinite(v)) return;
-        cause = std::string(recordName) + "." + f.item.key +
-                elementIndex(f.element, counts[f.item.key]) + " = " + shortestText(v);
+        cause = std::string(recordName) + "." + std::string(keyOf(f)) +
+                elementIndex(f.element, counts[keyOf(f)]) + " = " + shortestText(v);
     });
     if (!cause.empty()) return cause;
     std::string out = "все значения "_cp + std::string(recordName) + " конечны; "_cp;
