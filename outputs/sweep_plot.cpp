@@ -152,10 +152,11 @@ std::string sweepPlot(const SweepGrid& grid, const std::vector<SweepPlotPoint>& 
             line(svg, 100, y - 4, 124, y - 4, chart::colour(g), 2);
             text(svg, 130, y, curveName(grid, g), "start", 11);
         }
-        if (groups > kLegendRows)
+        if (groups > kLegendRows) {
             text(svg, 130, y, utf8("и еще кривых: "_cp) + std::to_string(groups - kLegendRows),
                  "start", 11);
-        y += 16;
+            y += 16;
+        }
     }
     if (hollow) {
         svg.element(
