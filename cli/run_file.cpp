@@ -81,7 +81,7 @@ int runBatch(const Options& options, std::FILE* out, std::FILE* err) {
     if ((json || (options.reportFile != "-" && options.plantFile != "-")) &&
         !(print(out,
                 json ? designJson(options.inputFile, it.plant, run, options.design.iterate) + '\n'
-                     : cp866::toUtf8(designResultsText(it, options.design.iterate))) &&
+                     : cp866::toUtf8(designResultsText(run, options.design.iterate))) &&
           flushed(out))) {
         printStandardOutputFailure(err);
         return ExitStatus::notWritten;

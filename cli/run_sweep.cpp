@@ -36,25 +36,24 @@ int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std
         return ExitStatus::badInput;
     }
     const bool json = options.results == Options::Results::json;
+    const bool feed = plant.feedTemperature.has_value();
     const int jobs = static_cast<int>(std::min<std::size_t>(
         static_cast<std::size_t>(options.jobs ? options.jobs : defaultJobs()), grid.pointCount));
     std::vector<PlantFile> plants(static_cast<std::size_t>(jobs), plant);
     std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(jobs));
     std::optional<SweepPlotPoints> plotted;
     if (!options.plotFile.empty()) plotted.emplace(grid);
-    DesignOptions design = options.design;
-    design.warnings = json;  // a CSV row has no column for them
 
     const auto compute = [&](std::size_t point, int worker, std::string& text) {
         PlantFile& p = plants[static_cast<std::size_t>(worker)];
         grid.apply(point, p);
-        const DesignRun run = runDesign(p, design);
+        const DesignRun run = runDesign(p, options.design);
         if (json)
             text += sweepPointJson(options.inputFile, run.iteration.plant, run, grid, point,
                                    options.design.iterate) +
                     '\n';
         else
-            appendSweepCsvRow(text, grid, point, run, rows[static_cast<std::size_t>(worker)]);
+            appendSweepCsvRow(text, grid, point, run, feed, rows[static_cast<std::size_t>(worker)]);
         if (plotted) plotted->add(point, run);
     };
     ProgressBar progress(err, grid.pointCount);
@@ -64,7 +63,7 @@ int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std
     bool written = true;
     if (!json) {
         std::string head;
-        appendCsvRecord(head, sweepCsvHeader(grid));
+        appendCsvRecord(head, sweepCsvHeader(grid, feed));
         written = write(head);
     }
     written = written && runPointsInOrder(grid.pointCount, jobs, compute,

@@ -15,3 +15,7 @@ Outcome fpFailure() {
     takeFpStatus();
     return fpMessage();
 }
+
+bool isFpFailure(const Outcome& outcome) {
+    return outcome.kind == Outcome::Kind::warning && outcome.message == fpMessage().message;
+}

@@ -11,3 +11,6 @@ Outcome fpCheck();
 // Fails a calculation as a failed check does: clears the flags and returns
 // the same warning.
 Outcome fpFailure();
+
+// Whether an outcome is the failure of the check (or of fpFailure).
+bool isFpFailure(const Outcome& outcome);

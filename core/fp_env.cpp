@@ -2,6 +2,11 @@
 
 #include <cfenv>
 
+namespace {
+// The counted exceptions the last judgement found, inexact left out.
+thread_local int takenFlags = 0;
+}  // namespace
+
 void maskAllFpExceptions() {
 #if defined(__x86_64__)
     unsigned short control;
@@ -22,11 +27,22 @@ void clearFpFlags() { std::feclearexcept(FE_ALL_EXCEPT); }
 FpStatus takeFpStatus() {
     // The denormal-operand flag never counts.
     constexpr int counted = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INEXACT;
-    if (std::fetestexcept(counted) == FE_INEXACT) {
-        clearFpFlags();
-        return FpStatus::ok;
-    }
-    const int flags = std::fetestexcept(counted);
+    const int flags = std::fetestexcept(counted) & ~FE_INEXACT;
+    takenFlags = flags;
     clearFpFlags();
     return flags == 0 ? FpStatus::ok : FpStatus::failed;
+}
+
+std::string takenFpExceptions() {
+    static constexpr struct {
+        int flag;
+        const char* name;
+    } kNames[] = {{FE_INVALID, "FE_INVALID"},
+                  {FE_DIVBYZERO, "FE_DIVBYZERO"},
+                  {FE_OVERFLOW, "FE_OVERFLOW"},
+                  {FE_UNDERFLOW, "FE_UNDERFLOW"}};
+    std::string out;
+    for (const auto& n : kNames)
+        if (takenFlags & n.flag) out += (out.empty() ? "" : ", ") + std::string(n.name);
+    return out;
 }

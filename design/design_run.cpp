@@ -50,12 +50,6 @@ DesignRun runDesign(const PlantFile& plant, const DesignOptions& options) {
         for (std::string& line : kept.take()) addLine(run.warnings, std::move(line));
     }
     const Iteration& it = run.iteration;
-    const std::optional<double> firstPassTolerance =
-        options.iterate ? std::nullopt : std::optional<double>(options.tolerance);
-    if (options.warnings)
-        for (std::string& w : designWarnings(
-                 plant, it.passes.empty() ? nullptr : &it.passes.front(), firstPassTolerance))
-            addLine(run.warnings, std::move(w));
     switch (it.end) {
         case IterationEnd::converged:
             break;
@@ -69,8 +63,17 @@ DesignRun runDesign(const PlantFile& plant, const DesignOptions& options) {
             run.status = DesignStatus::notConverged;
             break;
     }
-    if ((run.status == DesignStatus::ok || run.status == DesignStatus::notConverged) &&
-        !it.passes.empty())
+    const std::optional<double> firstPassTolerance =
+        options.iterate ? std::nullopt : std::optional<double>(options.tolerance);
+    if (run.status != DesignStatus::refused && run.status != DesignStatus::failed &&
+        !it.passes.empty()) {
         run.summary = it.passes.back().summary;
+        if (plant.feedTemperature) countFeed(*run.summary, it.chain, *plant.feedTemperature);
+        run.converged = firstPassTolerance ? it.passes.front().surfacesAgree(*firstPassTolerance)
+                                           : it.end == IterationEnd::converged;
+        if (!*run.converged) run.status = DesignStatus::notConverged;
+    }
+    for (std::string& w : designWarnings(plant, it, firstPassTolerance, run.summary))
+        addLine(run.warnings, std::move(w));
     return run;
 }

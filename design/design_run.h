@@ -13,7 +13,8 @@ enum class DesignStatus { ok, refused, failed, notConverged };
 
 // The status as the sweep's rows and the JSON document name it: "ok",
 // "refused" (a stage refused its input), "failed" (a calculation failed),
-// "not converged" (--iterate: a cycle or --max-passes).
+// "not converged" (the surfaces do not agree: --iterate ended in a cycle or
+// at --max-passes, or without it the first approximation is off).
 const char* statusName(DesignStatus status);
 
 // One design as one --batch run computes it: the chain once, or with
@@ -22,6 +23,11 @@ struct DesignRun {
     // The passes, and the last one's file as typed, run and records.
     Iteration iteration;
     DesignStatus status = DesignStatus::ok;
+    // Whether the surfaces agree: with --iterate, the last pass's; without
+    // it, the first approximation's within the tolerance. None when no pass
+    // ran through stages 4 to 7 or a stage refused. A design whose surfaces
+    // do not agree is "not converged".
+    std::optional<bool> converged;
     int stage = 0;        // the stage that refused or failed; 0 otherwise
     std::string message;  // its message, code page 866, as its box shows it
     // The math library's lines ("pow: DOMAIN error") in order, then the
@@ -29,7 +35,8 @@ struct DesignRun {
     // line feeds.
     std::vector<std::string> warnings;
     // The last pass's figures, when stages 4 to 7 ran through (also without
-    // convergence).
+    // convergence), with the feed counted when the file gives its
+    // temperature.
     std::optional<DesignSummary> summary;
 
     const ChainRecords& chain() const { return iteration.chain; }
@@ -47,9 +54,6 @@ struct DesignOptions {
     // that did not converge.
     double tolerance = IterateOptions{}.tolerance;
     int maxPasses = IterateOptions{}.maxPasses;  // with iterate
-    // The design's warnings written into DesignRun::warnings; without, none
-    // is formatted (for an output that prints none, such as a sweep's CSV).
-    bool warnings = true;
 };
 
 // Runs the design of the plant file as one --batch run does, on the calling

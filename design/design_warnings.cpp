@@ -56,15 +56,112 @@ std::string notConvergedWarning(const DesignPass& first, double tolerance) {
            "коэффициентами расчета 6\n"_cp;
 }
 
+constexpr int kEffects = 3;
+// Below this useful temperature difference an effect can hardly be built.
+constexpr double kLeastUsefulDiff = 1;
+// The surfaces of an apparatus that can be built, m2.
+constexpr double kLeastSurface = 0.1, kMostSurface = 10000;
+
+// Whether stage n ran through in the last pass.
+bool ranThrough(const PlantFile& plant, const ChainRun& run, int n) {
+    return plant.stages[static_cast<std::size_t>(n - 1)] && (run.ok() || n < run.refusedStage);
+}
+
+std::string celsius(double v) { return numberText(v) + " °C"_cp; }
+
+void economyWarning(const DesignSummary& s, std::vector<std::string>& out) {
+    const double economy = s.feedCounted ? s.totalSteamEconomy : s.steamEconomy;
+    if (!(economy > kEffects)) return;
+    if (s.feedCounted)
+        out.push_back(
+            "Предупреждение: с подогревом исходного раствора выпарено воды на 1 кг пара "_cp +
+            numberText(economy) + " кг, больше числа корпусов ("_cp + std::to_string(kEffects) +
+            ")\n");
+    else
+        out.push_back("Предупреждение: выпарено воды на 1 кг греющего пара "_cp +
+                      numberText(economy) + " кг, больше числа корпусов ("_cp +
+                      std::to_string(kEffects) +
+                      "): расчет 5 берет исходный раствор при температуре кипения в корпусе 1 "
+                      "и не считает пара на его подогрев; температуру раствора задает [feed] "
+                      "temperature\n"_cp);
+}
+
+void notPositive(int k, const char* what, double v, const char* unit,
+                 std::vector<std::string>& out) {
+    if (v > 0) return;
+    out.push_back(effect(k) + what + " " + numberText(v) + " " + unit + ", не больше нуля\n"_cp);
+}
+
+void heatBalanceWarnings(const Stage5Result& r, std::vector<std::string>& out) {
+    notPositive(0, "расход греющего пара расчета 5"_cp, r.heatingSteamFlow, "кг/ч"_cp, out);
+    for (int k = 0; k < kEffects; ++k) {
+        notPositive(k, "выпарено воды по расчету 5"_cp, r.effectEvaporation[k], "кг/ч"_cp, out);
+        notPositive(k, "тепловая нагрузка расчета 5"_cp, r.heatLoad[k], "кВт"_cp, out);
+    }
+}
+
+void usefulDiffWarnings(const ChainRecords& c, std::vector<std::string>& out) {
+    const double* hydrostatic = c.stage4Result.hydrostaticDepression;
+    const double hydrostaticSum = hydrostatic[0] + hydrostatic[1] + hydrostatic[2];
+    const double temperature = c.stage3Result.tempDepressionSum;
+    const double hydraulic = c.stage2Result.hydraulicLossSum;
+    const double span = c.stage2Input.heatingSteamTemp - c.stage2Input.condenserVaporTemp;
+    for (int k = 0; k < kEffects; ++k) {
+        const double dt = c.stage4Result.usefulTempDiff[k];
+        if (dt >= kLeastUsefulDiff) continue;
+        out.push_back(effect(k) + "полезная разность температур расчета 4 "_cp + celsius(dt) +
+                      ", меньше "_cp + celsius(kLeastUsefulDiff) +
+                      ": депрессии (температурные "_cp + numberText(temperature) +
+                      ", гидростатические "_cp + numberText(hydrostaticSum) +
+                      ", гидравлические "_cp + celsius(hydraulic) + ") - всего "_cp +
+                      celsius(temperature + hydrostaticSum + hydraulic) + " из "_cp +
+                      celsius(span) + " между греющим паром и конденсатором\n"_cp);
+    }
+}
+
+std::string outsideSurfaces(double f) {
+    return numberText(f) + " м2 вне "_cp + numberText(kLeastSurface) + " - " +
+           numberText(kMostSurface) + " м2\n"_cp;
+}
+
+void surfaceWarnings(const DesignSummary& s, std::vector<std::string>& out) {
+    const auto outside = [](double f) { return !(f >= kLeastSurface && f <= kMostSurface); };
+    for (int k = 0; k < kEffects; ++k) {
+        const double f = s.surface[static_cast<std::size_t>(k)];
+        if (outside(f))
+            out.push_back(effect(k) + "нужная поверхность F = "_cp + outsideSurfaces(f));
+    }
+    if (outside(s.designSurface))
+        out.push_back("Предупреждение: поверхность по расчету 7 "_cp +
+                      outsideSurfaces(s.designSurface));
+}
+
+void feedWarning(const PlantFile& plant, const ChainRecords& c, const DesignSummary& s,
+                 std::vector<std::string>& out) {
+    if (!s.feedCounted || s.feedHeat >= 0) return;
+    out.push_back(effect(0) + "исходный раствор подан при "_cp + celsius(*plant.feedTemperature) +
+                  ", выше температуры кипения "_cp + celsius(c.stage4Result.surfaceBoilingTemp[0]) +
+                  ": подогрев "_cp + numberText(s.feedHeat) + " кВт меньше нуля\n"_cp);
+}
+
 }  // namespace
 
-std::vector<std::string> designWarnings(const PlantFile& plant, const DesignPass* first,
-                                        std::optional<double> unconvergedTolerance) {
+std::vector<std::string> designWarnings(const PlantFile& plant, const Iteration& it,
+                                        std::optional<double> unconvergedTolerance,
+                                        const std::optional<DesignSummary>& summary) {
     std::vector<std::string> out;
+    const DesignPass* first = it.passes.empty() ? nullptr : &it.passes.front();
     if (first) coefficientWarnings(plant, *first, out);
     if (const auto& stage6 = plant.stages[kVaporizationStage - 1])
         vaporizationHeatWarnings(*stage6, out);
     if (first && unconvergedTolerance && !first->surfacesAgree(*unconvergedTolerance))
         out.push_back(notConvergedWarning(*first, *unconvergedTolerance));
+    if (summary) economyWarning(*summary, out);
+    if (ranThrough(plant, it.run, 5)) heatBalanceWarnings(it.chain.stage5Result, out);
+    if (ranThrough(plant, it.run, kIteratedStage)) usefulDiffWarnings(it.chain, out);
+    if (summary) {
+        surfaceWarnings(*summary, out);
+        feedWarning(plant, it.chain, *summary, out);
+    }
     return out;
 }

@@ -60,9 +60,8 @@ DesignPass designPass(const ChainRecords& chain) {
     p.usefulTempDiff = values(chain.stage4Result.usefulTempDiff);
     p.computedHeatLoad = values(chain.stage5Result.heatLoad);
     p.computedCoeff = values(chain.stage6Result.heatTransferCoeff);
-    const double* f7 = chain.stage7Result.heatTransferSurface;
-    p.reportSurface = (f7[0] + f7[1] + f7[2]) / 3;
     p.summary = summarizeDesign(chain);
+    p.reportSurface = p.summary.designSurface;
     return p;
 }
 

@@ -1,9 +1,15 @@
 #include "design/run_chain.h"
 
 #include <cstring>
+#include <string>
+#include <type_traits>
 
+#include "core/fp_check.h"
+#include "core/fp_env.h"
 #include "core/numeric_field.h"
+#include "design/failure_cause.h"
 #include "design/fill_steam_fields.h"
+#include "stages/record_units.h"
 
 namespace {
 
@@ -26,6 +32,28 @@ int refusedField(typename Stage::Model& model, const FieldTexts& texts) {
     return refused;
 }
 
+// What stops a stage's calculation on its own, failing as the check does.
+template <class Stage>
+std::string ownStop() {
+    if constexpr (std::is_same_v<Stage, Stage6>)
+        return "поиск температуры пленки одного из корпусов не нашел решения (нет пробы или "_cp +
+               std::to_string(stage6MaxTrials) + " проб)"_cp;
+    return {};
+}
+
+// Why the stage's calculation failed its check.
+template <class Stage>
+std::string cause(int n, const typename Stage::Model& model) {
+    const std::string exceptions = takenFpExceptions();
+    const auto& result = model.*Stage::result;
+    if constexpr (requires { Stage::resultsLayout; })
+        return failureCause(recordName(n, true), Stage::resultsLayout, &result, exceptions,
+                            ownStop<Stage>());
+    else
+        return failureCause(recordName(n, true), Stage::inputLayout, &result, exceptions,
+                            ownStop<Stage>());
+}
+
 template <class Stage>
 bool runStage(int n, const PlantStage& stage, ChainRecords& chain, ChainRun& run) {
     const FieldTexts texts = stage.texts();
@@ -37,6 +65,7 @@ bool runStage(int n, const PlantStage& stage, ChainRecords& chain, ChainRun& run
         run.refusedField = refusedField<Stage>(model, texts);
     } else {
         o = runCalculation<Stage>(model);
+        if (isFpFailure(o)) run.cause = cause<Stage>(n, model);
     }
     Stage::store(model, chain);
     if (!o.isOk()) {

@@ -22,6 +22,9 @@ struct ChainRun {
                             // refused; -1 for a stage's own check or a failed calculation
     bool inputRefused = false;  // the stage refused its input; otherwise its calculation failed
     std::string message;        // the refusal as its box shows it (code page 866)
+    // A calculation that failed its floating-point check: its cause
+    // (design/failure_cause.h); empty otherwise.
+    std::string cause;
     std::vector<StageResults> results;  // of the stages that ran, in order
 
     bool ok() const { return refusedStage == 0; }

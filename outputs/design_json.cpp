@@ -13,6 +13,8 @@
 
 #include "core/cp866.h"
 #include "core/number_text.h"
+#include "plant/write_plant.h"
+#include "stages/record_units.h"
 #include "stages/stage_list.h"
 
 #ifndef EVAP_VERSION
@@ -175,6 +177,7 @@ Json summary(const std::optional<DesignSummary>& s) {
     if (!s) return nullptr;
     Json out = Json::object();
     for (const SummaryFigure& f : summaryFigures()) {
+        if (!givesFigure(f, *s)) continue;
         Json& member = out[std::string(f.key)];
         if (f.effects == 1) {
             member = number(f.value(*s, 0));
@@ -192,8 +195,9 @@ Json numbers(const std::array<double, 3>& values) {
     return out;
 }
 
-// The passes of --iterate, the first included.
+// The passes of --iterate, the first included; the spread as a percentage.
 Json passes(const Iteration& it) {
+    constexpr double kPercent = 100;
     Json out = Json::array();
     for (const DesignPass& p : it.passes)
         out.push_back({{"heatLoad", numbers(p.heatLoad)},
@@ -202,15 +206,40 @@ Json passes(const Iteration& it) {
                        {"computedHeatLoad", numbers(p.computedHeatLoad)},
                        {"computedHeatTransferCoeff", numbers(p.computedCoeff)},
                        {"surface", numbers(p.summary.surface)},
-                       {"surfaceSpread", number(p.summary.surfaceSpread)},
+                       {"surfaceSpread", number(p.summary.surfaceSpread * kPercent)},
                        {"reportSurface", number(p.reportSurface)},
                        {"heatingSteamFlow", number(p.summary.heatingSteamFlow)},
                        {"tubeCount", number(p.summary.tubeCount)}});
     return out;
 }
 
+// The unit of every figure of the summary and of every member of every
+// record, by record.
+Json units() {
+    Json out = Json::object();
+    Json& figures = out["summary"] = Json::object();
+    for (const SummaryFigure& f : summaryFigures()) figures[std::string(f.key)] = text(f.unit);
+    for (const RecordUnit& u : recordUnits()) {
+        Json& record = out[std::string(u.record)];
+        if (record.is_null()) record = Json::object();
+        record[std::string(u.key)] = text(u.unit);
+    }
+    return out;
+}
+
+// The file, line, key and effect of the value a stage refused, or null.
+Json refusedValue(const Iteration& it) {
+    if (it.run.refusedField < 0) return nullptr;
+    const FieldWhere w = fieldWhere(it.plant, it.run.refusedStage, it.run.refusedField);
+    return {{"file", w.file},
+            {"line", w.line},
+            {"key", w.key},
+            {"effect", w.effect ? Json(w.effect) : Json(nullptr)}};
+}
+
 Json document(std::string_view plantFile, const PlantFile& plant, const DesignRun& run,
               bool iterate) {
+    static const Json kUnits = units();
     Json warnings = Json::array();
     for (const std::string& w : run.warnings) warnings.push_back(text(w));
     Json doc = {{"schema", kResultsSchema},
@@ -218,11 +247,15 @@ Json document(std::string_view plantFile, const PlantFile& plant, const DesignRu
                 {"version", EVAP_VERSION},
                 {"plantFile", plantFile},
                 {"status", statusName(run.status)},
+                {"converged", run.converged ? Json(*run.converged) : Json(nullptr)},
                 {"stage", run.stage == 0 ? Json(nullptr) : Json(run.stage)},
                 {"message", nullable(run.message)},
+                {"cause", nullable(run.iteration.run.cause)},
+                {"refusedValue", refusedValue(run.iteration)},
                 {"stages", stages(plant, run)},
                 {"warnings", std::move(warnings)},
-                {"summary", summary(run.summary)}};
+                {"summary", summary(run.summary)},
+                {"units", kUnits}};
     if (iterate) doc["passes"] = passes(run.iteration);
     return doc;
 }

@@ -9,13 +9,15 @@
 #include "sweep/sweep_grid.h"
 
 // The name and version of the JSON document's format.
-inline constexpr const char* kResultsSchema = "evaporator-results/1";
+inline constexpr const char* kResultsSchema = "evaporator-results/2";
 
 // The JSON document of one design (UTF-8, one line, no line feed): the
 // program, the plant file, every stage's texts as typed, its input and result
 // records whole (their members named as the layouts name them, with those no
-// field shows, such as stage 2's hydraulicLossSum), its status and message,
-// the warnings, the summary figures and, with iterate, the passes. A number
+// field shows, such as stage 2's hydraulicLossSum), its status, whether its
+// surfaces agree, its message, the cause of a failed check and the place of
+// a refused value, the warnings, the summary figures, the unit of every
+// figure and record member and, with iterate, the passes. A number
 // is written so that it reads back as the same double; a non-finite one as
 // "nan", "inf" or "-inf".
 std::string designJson(std::string_view plantFile, const PlantFile& plant, const DesignRun& run,

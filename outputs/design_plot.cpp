@@ -143,7 +143,8 @@ void temperatureProfile(SvgWriter& svg, const Area& a, const ChainRecords& c) {
     }
 }
 
-void surfaceBars(SvgWriter& svg, const Area& a, const DesignSummary& s) {
+// The surfaces the effects need; hollow bars when they do not agree.
+void surfaceBars(SvgWriter& svg, const Area& a, const DesignSummary& s, bool converged) {
     const double hi = *std::max_element(s.surface.begin(), s.surface.end());
     const Scale y = chart::niceScale(0, hi, a.bottom(), a.top, true);
     chart::verticalAxis(svg, a, y, utf8("Поверхность F, м"_cp) + kSquared);
@@ -157,11 +158,20 @@ void surfaceBars(SvgWriter& svg, const Area& a, const DesignSummary& s) {
         svg.element("title", {},
                     utf8("Корпус "_cp) + std::to_string(k + 1) + ": F = " + shortestText(f) +
                         utf8(" м"_cp) + kSquared);
-        svg.element("rect", {at("x", x),
-                             at("y", std::min(top, y.at(0))),
-                             at("width", column * 0.6),
-                             at("height", std::fabs(y.at(0) - top)),
-                             {"fill", chart::colour(1)}});
+        if (converged)
+            svg.element("rect", {at("x", x),
+                                 at("y", std::min(top, y.at(0))),
+                                 at("width", column * 0.6),
+                                 at("height", std::fabs(y.at(0) - top)),
+                                 {"fill", chart::colour(1)}});
+        else
+            svg.element("rect", {at("x", x),
+                                 at("y", std::min(top, y.at(0))),
+                                 at("width", column * 0.6),
+                                 at("height", std::fabs(y.at(0) - top)),
+                                 {"fill", "white"},
+                                 {"stroke", chart::colour(1)},
+                                 {"stroke-width", "2"}});
         svg.close();
         text(svg, x + column * 0.3, top - 6, shown(f), "middle", 11);
         text(svg, x + column * 0.3, a.bottom() + 18, std::to_string(k + 1));
@@ -169,6 +179,9 @@ void surfaceBars(SvgWriter& svg, const Area& a, const DesignSummary& s) {
     text(svg, a.left + a.width / 2, a.bottom() + 36, utf8("Корпус"_cp));
     text(svg, a.left + a.width / 2, a.bottom() + 56,
          utf8("разброс "_cp) + shown(s.surfaceSpread * 100) + " %", "middle", 11);
+    if (!converged)
+        text(svg, a.left + a.width / 2, a.bottom() + 74, utf8("полые: поверхности не сошлись"_cp),
+             "middle", 11);
 }
 
 // An arrow head for both ends of a marked difference.
@@ -195,7 +208,8 @@ std::string designPlot(const DesignRun& run) {
     arrowMarker(svg);
     svg.open("g", {{"font-family", chart::kFont}});
     temperatureProfile(svg, {80, 50, 600, 380}, run.chain());
-    if (run.summary) surfaceBars(svg, {770, 50, 150, 380}, *run.summary);
+    if (run.summary)
+        surfaceBars(svg, {770, 50, 150, 380}, *run.summary, run.converged.value_or(true));
     svg.close();
     return svg.finish();
 }

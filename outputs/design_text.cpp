@@ -54,11 +54,13 @@ std::string passTableText(const std::vector<DesignPass>& passes) {
 std::string summaryText(const DesignSummary& s) {
     std::string out = "Итог:\n"_cp;
     for (const SummaryFigure& f : summaryFigures()) {
+        if (!givesFigure(f, s)) continue;
         std::string line = std::string("  ") + f.label + (*f.unit ? ", " : "") + f.unit;
         line.resize(44, ' ');
         for (int k = 0; k < f.effects; ++k) {
             const double v = f.value(s, k);
-            line += (k ? "  " : "") + (f.percent ? percentText(v) : numberText(v));
+            constexpr double kPercent = 100;
+            line += (k ? "  " : "") + (f.percent ? percentText(v / kPercent) : numberText(v));
         }
         out += line + '\n';
     }
@@ -80,7 +82,8 @@ std::string notConvergedText(const Iteration& it, double tolerance) {
 }
 
 // "Расчет N: " and the refusal, after the place of the refused text and,
-// for a pass after the first, "Проход N: " (UTF-8).
+// for a pass after the first, "Проход N: "; the cause of a failed check on
+// a line of its own (UTF-8).
 std::string refusalText(const Iteration& it) {
     std::string out;
     if (!it.passes.empty())
@@ -88,19 +91,21 @@ std::string refusalText(const Iteration& it) {
     out += cp866::toUtf8("Расчет "_cp) + std::to_string(it.run.refusedStage) + ": ";
     if (it.run.refusedField >= 0)
         out += fieldPlace(it.plant, it.run.refusedStage, it.run.refusedField) + ": ";
-    return out + cp866::toUtf8(it.run.message) + '\n';
+    out += cp866::toUtf8(it.run.message) + '\n';
+    if (!it.run.cause.empty()) out += cp866::toUtf8(it.run.cause) + '\n';
+    return out;
 }
 
 // What standard output shows (code page 866): with the iteration, the table
 // of the passes; then, for a run that went through, the results of its last
 // pass and the summary. A refused first pass shows the results of the
 // stages that ran.
-std::string designResultsText(const Iteration& it, bool iterate) {
+std::string designResultsText(const DesignRun& run, bool iterate) {
+    const Iteration& it = run.iteration;
     std::string out;
     if (iterate && !it.passes.empty()) out = passTableText(it.passes) + '\n';
     if (it.end == IterationEnd::converged || (it.end == IterationEnd::refused && it.passes.empty()))
         out += chainResultsText(it.run, it.plant);
-    if (it.end == IterationEnd::converged && !it.passes.empty())
-        out += '\n' + summaryText(it.passes.back().summary);
+    if (it.end == IterationEnd::converged && run.summary) out += '\n' + summaryText(*run.summary);
     return out;
 }

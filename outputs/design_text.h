@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "design/design_run.h"
 #include "design/design_summary.h"
 #include "design/iterate_design.h"
 
@@ -15,8 +16,8 @@
 // and the tube count.
 std::string passTableText(const std::vector<DesignPass>& passes);
 
-// What a run ends its results with: evaporated water, steam consumption,
-// steam economy, the surfaces with their spread, the tube count.
+// What a run ends its results with: the summary's figures
+// (design/design_summary.h), those of the feed when it is counted.
 std::string summaryText(const DesignSummary& summary);
 
 // Why the iteration stopped without agreeing (a cycle or the pass limit):
@@ -25,11 +26,12 @@ std::string notConvergedText(const Iteration& iteration, double tolerance);
 
 // "Расчет N: " and the refusal of the stage that stopped the last pass,
 // after the place of the refused text and, for a pass after the first,
-// "Проход N: " (UTF-8, ended by a line feed).
+// "Проход N: " (UTF-8, ended by a line feed); a calculation that failed its
+// floating-point check adds its cause as a line of its own.
 std::string refusalText(const Iteration& iteration);
 
 // What standard output shows of a run: with iterate, the table of the
 // passes; then, for a run that went through, the results of its last pass
 // and the summary. A refused first pass shows the results of the stages
 // that ran.
-std::string designResultsText(const Iteration& iteration, bool iterate);
+std::string designResultsText(const DesignRun& run, bool iterate);

@@ -7,15 +7,20 @@
 #include "design/design_run.h"
 #include "sweep/sweep_grid.h"
 
-// The CSV of a sweep (outputs/csv.h): the swept keys, the status, the stage
-// and message of a point that did not run through, and the summary's
-// figures (design/design_summary.h), one column each per effect.
+// The CSV of a sweep (outputs/csv.h): the swept keys, the status, whether
+// the surfaces agree, the stage and message of a point that did not run
+// through, the cause of a failed check, the place of a refused value, the
+// number of warnings and their texts, and the summary's figures
+// (design/design_summary.h), one column each per effect; the feed's only
+// when the file gives its temperature.
 
 // The names of the columns.
-std::vector<std::string> sweepCsvHeader(const SweepGrid& grid);
+std::vector<std::string> sweepCsvHeader(const SweepGrid& grid, bool feed);
 
-// Appends the record of a point: the swept values as typed, the status, the
-// stage, the message as one line and the figures, empty unless all seven
-// stages ran. row is scratch space kept between calls.
+// Appends the record of a point: the swept values as typed, the status,
+// "true" or "false" (empty when no pass ran through), the stage, the message
+// as one line, the cause, the refused value's file, line, key and effect,
+// the warnings and their texts joined by " | ", and the figures, empty
+// unless all seven stages ran. row is scratch space kept between calls.
 void appendSweepCsvRow(std::string& out, const SweepGrid& grid, std::size_t point,
-                       const DesignRun& run, std::vector<std::string>& row);
+                       const DesignRun& run, bool feed, std::vector<std::string>& row);

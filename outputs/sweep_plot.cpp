@@ -81,10 +81,14 @@ void sweepPanel(SvgWriter& svg, const Area& a, const SweepGrid& grid, const Swee
         for (std::size_t b = 0; markers && b < points.buckets(); ++b) {
             const SweepPlotPoints::Bucket& k = points.bucket(figure.panel, g, b);
             if (!k.shown) continue;
-            svg.open("circle",
-                     {at("cx", x.at(first.values[k.low])), at("cy", y.at(k.lowValue)), {"r", "3"}});
+            const double cx = x.at(first.values[k.low]), cy = y.at(k.lowValue);
+            if (k.lowConverged)
+                svg.open("circle", {at("cx", cx), at("cy", cy), {"r", "3"}});
+            else
+                svg.open("circle", {at("cx", cx), at("cy", cy), {"r", "3"}, {"fill", "white"}});
             svg.element("title", {},
-                        first.key + " = " + first.text(k.low) + ": " + shortestText(k.lowValue));
+                        first.key + " = " + first.text(k.low) + ": " + shortestText(k.lowValue) +
+                            (k.lowConverged ? "" : utf8(" (не сошелся)"_cp)));
             svg.close();
         }
         svg.close();
@@ -107,9 +111,11 @@ std::string sweepPlot(const SweepGrid& grid, const SweepPlotPoints& points) {
     constexpr double kWidth = 1000, kPanelWidth = 380, kPanelHeight = 240;
     const std::size_t groups = grid.pointCount / grid.axes.front().values.size();
     constexpr std::size_t kLegendRows = 8;
-    const std::size_t legendRows = grid.axes.size() > 1 ? std::min(groups, kLegendRows) + 1 +
-                                                              (groups > points.curves() ? 1 : 0)
-                                                        : 0;
+    const std::size_t curveRows = grid.axes.size() > 1 ? std::min(groups, kLegendRows) + 1 +
+                                                             (groups > points.curves() ? 1 : 0)
+                                                       : 0;
+    const bool hollow = grid.pointCount <= kMostMarkers && points.anyUnconverged();
+    const std::size_t legendRows = curveRows + (hollow ? 1 : 0);
     const double height = 2 * (kPanelHeight + 110) + 20 + 16 * static_cast<double>(legendRows);
     SvgWriter svg(kWidth, height);
     chart::background(svg, kWidth, height);
@@ -129,20 +135,33 @@ std::string sweepPlot(const SweepGrid& grid, const SweepPlotPoints& points) {
         text(svg, a.left + a.width / 2, a.top - 12, figures[i].title, "middle", 13, "bold");
         sweepPanel(svg, a, grid, points, figures[i]);
     }
-    if (legendRows) {
-        double y = 2 * (kPanelHeight + 110) + 20;
+    double y = 2 * (kPanelHeight + 110) + 20;
+    if (curveRows) {
         for (std::size_t g = 0; g < std::min(groups, kLegendRows); ++g, y += 16) {
             line(svg, 100, y - 4, 124, y - 4, chart::colour(g), 2);
             text(svg, 130, y, curveName(grid, g), "start", 11);
         }
-        if (groups > kLegendRows)
+        if (groups > kLegendRows) {
             text(svg, 130, y, utf8("и еще кривых: "_cp) + std::to_string(groups - kLegendRows),
                  "start", 11);
-        if (groups > points.curves())
-            text(svg, 130, y + 16,
+            y += 16;
+        }
+        if (groups > points.curves()) {
+            text(svg, 130, y,
                  utf8("показаны первые "_cp) + std::to_string(points.curves()) + utf8(" из "_cp) +
                      std::to_string(groups),
                  "start", 11);
+            y += 16;
+        }
+    }
+    if (hollow) {
+        svg.element(
+            "circle",
+            {at("cx", 112), at("cy", y - 4), {"r", "3"}, {"fill", "white"}, {"stroke", "#555555"}});
+        text(svg, 130, y,
+             utf8("полая точка: поверхности корпусов не сошлись (первое приближение без "
+                  "--iterate или --iterate без схождения)"_cp),
+             "start", 11);
     }
     svg.close();
     return svg.finish();

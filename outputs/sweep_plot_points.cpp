@@ -46,7 +46,9 @@ void SweepPlotPoints::add(std::size_t point, const DesignRun& run) {
     const std::size_t rank = rankOf(i);
     const std::size_t b = rank * buckets_ / values_;
     const auto index = static_cast<std::uint32_t>(i);
+    const bool converged = run.converged.value_or(true);
     const std::lock_guard<std::mutex> lock(mutex_);
+    unconverged_ = unconverged_ || (shown && !converged);
     for (std::size_t panel = 0; panel < value.size(); ++panel) {
         Bucket& k = kept_[(panel * curves_ + curve) * buckets_ + b];
         const double v = value[panel];
@@ -58,6 +60,7 @@ void SweepPlotPoints::add(std::size_t point, const DesignRun& run) {
         if (!k.shown || v < k.lowValue || (v == k.lowValue && rank < rankOf(k.low))) {
             k.low = index;
             k.lowValue = v;
+            k.lowConverged = converged;
         }
         if (!k.shown || v > k.highValue || (v == k.highValue && rank < rankOf(k.high))) {
             k.high = index;

@@ -27,8 +27,9 @@ public:
         // The first key's value indexes of the least and the greatest value.
         std::uint32_t low = 0, high = 0;
         double lowValue = INFINITY, highValue = -INFINITY;
-        bool shown = false;  // a point ran through all seven stages to a finite value
-        bool gap = false;    // a point did not
+        bool shown = false;        // a point ran through all seven stages to a finite value
+        bool gap = false;          // a point did not
+        bool lowConverged = true;  // the surfaces of the least value's design agree
     };
 
     explicit SweepPlotPoints(const SweepGrid& grid);
@@ -36,6 +37,8 @@ public:
     void add(std::size_t point, const DesignRun& run);
 
     std::size_t curves() const { return curves_; }
+    // Whether a point shown did not converge.
+    bool anyUnconverged() const { return unconverged_; }
     std::size_t buckets() const { return buckets_; }
     // Whether a bucket may hold more than one point.
     bool thinned() const { return buckets_ < values_; }
@@ -50,5 +53,6 @@ private:
     std::size_t values_, groups_, curves_, buckets_;
     std::vector<std::uint32_t> rank_;  // empty when the values do not decrease
     std::vector<Bucket> kept_;
+    bool unconverged_ = false;
     std::mutex mutex_;
 };

@@ -12,6 +12,7 @@
 #include "core/cp866.h"
 #include "core/number_text.h"
 #include "plant/steam_fields.h"
+#include "stages/record_units.h"
 #include "stages/stage_list.h"
 
 namespace {
@@ -84,6 +85,13 @@ const char* const kHeader =
     "# строка - это текст, набранный в поле, число - это значение. Для корпусов\n"
     "# 1, 2, 3 - массив из трех значений. Поле без значения - пустое поле.\n"
     "# Значения ниже - пример: раствор NaOH от 10 до 30 %, греющий пар 6 кгс/см2.\n"_cp;
+// The feed's temperature, left to the user: commented out.
+const char* const kFeedNote =
+    "\n# Температура исходного раствора, °C (необязательно). Без нее расчет 5\n"
+    "# считает раствор поданным при температуре кипения в корпусе 1; с ней итог\n"
+    "# добавляет тепло и греющий пар на его подогрев до этой температуры.\n"
+    "# [feed]\n"
+    "# temperature = 20\n"_cp;
 const char* const kAutomaticHeader =
     "# \"auto\" - значение из таблиц воды и пара (IAPWS-IF97) в точке, названной\n"
     "# в комментарии, для всего массива или одного корпуса; { pressure = P } -\n"
@@ -150,6 +158,14 @@ std::string label(const DialogLayout& layout, const DialogItem& f) {
     return out;
 }
 
+// The unit of a numeric input field of stage n, then a separator before the
+// limits; nothing for a text field.
+std::string unitText(int n, const DialogItem& f) {
+    if (f.kind == DialogItem::Kind::textField) return {};
+    const char* unit = recordUnit(recordName(n, false), f.key);
+    return cp866::toUtf8(unit && *unit ? unit : "безразмерный"_cp) + "; ";
+}
+
 std::string limits(const DialogItem& f) {
     if (f.kind == DialogItem::Kind::textField)
         return cp866::toUtf8("не более "_cp) + std::to_string(f.length - 1) +
@@ -211,7 +227,7 @@ void writeStage(std::string& out, const DialogLayout& layout, int n, bool automa
         }
         out += "# ";
         if (!head.empty()) out += head + ' ';
-        out += labels + " (" + limits(*g.first) + ")\n" + comment;
+        out += labels + " (" + unitText(n, *g.first) + limits(*g.first) + ")\n" + comment;
         out += std::string(g.first->key) + " = " + value + "\n";
     }
 }
@@ -269,5 +285,5 @@ std::string plantTemplate(bool automatic) {
         writeStage(out, Stage::inputLayout, n, automatic);
         return true;
     });
-    return out;
+    return out + cp866::toUtf8(kFeedNote);
 }

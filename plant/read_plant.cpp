@@ -118,6 +118,23 @@ public:
         return true;
     }
 
+    // [feed]: temperature, a finite number.
+    bool readFeed(const toml::table& table, PlantFile& plant) {
+        const std::string tableName(kFeedTable);
+        for (const auto& [key, node] : inFileOrder(table)) {
+            if (key->str() != kFeedTemperatureKey)
+                return fail(key->source(), tableName, key->str(), "неизвестный ключ"_cp);
+            double value = NAN;
+            if (const auto* i = node->as_integer()) value = static_cast<double>(i->get());
+            if (const auto* f = node->as_floating_point()) value = f->get();
+            if (!std::isfinite(value))
+                return fail(node->source(), tableName, key->str(),
+                            "температура исходного раствора должна быть числом, °C"_cp);
+            plant.feedTemperature = value;
+        }
+        return true;
+    }
+
     bool fail(const toml::source_region& where, std::string_view tableName, std::string_view key,
               const char* reason) {
         error = echoedText(name) + ":" + std::to_string(where.begin.line) + ": [" +
@@ -289,16 +306,19 @@ bool parsePlantText(std::string_view text, const std::string& name, PlantFile& p
         int stage = 0;
         for (int n = 1; n <= kStageCount; ++n)
             if (key->str() == stageTableName(n)) stage = n;
-        if (stage == 0) {
+        const bool feed = key->str() == kFeedTable;
+        if (stage == 0 && !feed) {
             std::vector<std::string> names;
             for (int n = 1; n <= kStageCount; ++n) names.push_back(stageTableName(n));
+            names.emplace_back(kFeedTable);
             const std::vector<std::string_view> known(names.begin(), names.end());
             return reader.fail(key->source(), key->str(), "",
                                unknown("неизвестная таблица"_cp, key->str(), known).c_str());
         }
         if (!node->is_table())
             return reader.fail(node->source(), key->str(), "", "должна быть таблицей"_cp);
-        anyStage = true;
+        if (feed && !reader.readFeed(*node->as_table(), plant)) return false;
+        anyStage = anyStage || !feed;
     }
     // An empty file must not replace a report with one of zeros.
     if (!anyStage) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/numeric_field.h"
 #include "plant/plant.h"
@@ -15,7 +16,15 @@
 struct PlantFile {
     std::string name;  // the file's name, for messages
     std::array<std::optional<PlantStage>, kStageCount> stages;
+    // [feed] temperature, deg C: the feed's temperature before effect 1. None:
+    // the method's assumption, the feed enters at effect 1's boiling
+    // temperature.
+    std::optional<double> feedTemperature;
 };
+
+// The table of the feed and its one key.
+inline constexpr std::string_view kFeedTable = "feed";
+inline constexpr std::string_view kFeedTemperatureKey = "temperature";
 
 // The name messages give the plant file of path: "standard input" for "-".
 std::string plantFileName(const std::string& path);
@@ -29,7 +38,8 @@ bool readPlantBytes(const std::string& path, std::string& text, std::string& rea
 // for the messages. A string value is the text typed into its field; a
 // number is typed as its shortest text that reads back as the same value (an
 // integer as its digits). A per-effect field is an array of three such
-// values. The string "auto" for a numeric key (the whole array of a
+// values. The table [feed] may give the feed's temperature, a number. The
+// string "auto" for a numeric key (the whole array of a
 // per-effect one, or single elements of a water or steam property's,
 // plant/steam_fields.h) marks its fields automatic, with empty texts: which
 // driver may fill them is the caller's to check. { pressure = P } (P > 0,

@@ -77,18 +77,28 @@ std::string plantText(const PlantFile& plant) {
             i = end;
         }
     }
+    if (plant.feedTemperature)
+        out += "\n[" + std::string(kFeedTable) + "]\n" + std::string(kFeedTemperatureKey) + " = " +
+               shortestText(*plant.feedTemperature) + "\n";
     return out;
+}
+
+FieldWhere fieldWhere(const PlantFile& plant, int n, int field) {
+    const PlantStage& stage = *plant.stages[static_cast<std::size_t>(n - 1)];
+    const PlantField& f = stage.fields[static_cast<std::size_t>(field)];
+    const bool perEffect = stage.find(f.key, 1) != nullptr;
+    return {plant.name, f.given() ? f.line : stage.line, f.key, perEffect ? f.element + 1 : 0};
 }
 
 std::string fieldPlace(const PlantFile& plant, int n, int field) {
     const PlantStage& stage = *plant.stages[static_cast<std::size_t>(n - 1)];
     const PlantField& f = stage.fields[static_cast<std::size_t>(field)];
-    std::string out = echoedText(plant.name) + ":";
+    const FieldWhere where = fieldWhere(plant, n, field);
+    std::string out = echoedText(where.file) + ":" + std::to_string(where.line) + ": ";
     if (!f.given())
-        return out + std::to_string(stage.line) + ": [" + tableName(n) + "] " +
-               cp866::toUtf8("нет ключа "_cp) + std::string(f.key);
-    out += std::to_string(f.line) + ": " + std::string(f.key) + " = " + quoted(f.text);
-    const bool perEffect = stage.find(f.key, 1) != nullptr;
-    if (perEffect) out += cp866::toUtf8(" (корпус "_cp) + std::to_string(f.element + 1) + ")";
+        return out + "[" + tableName(n) + "] " + cp866::toUtf8("нет ключа "_cp) +
+               std::string(f.key);
+    out += std::string(f.key) + " = " + quoted(f.text);
+    if (where.effect) out += cp866::toUtf8(" (корпус "_cp) + std::to_string(where.effect) + ")";
     return out;
 }

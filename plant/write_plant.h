@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "plant/read_plant.h"
 
@@ -24,3 +25,14 @@ std::string keyValueText(std::span<const PlantField> fields);
 // "1,5"" (a per-effect field adds its effect); for a field the file does not
 // give, the stage's table and the key it lacks.
 std::string fieldPlace(const PlantFile& plant, int n, int field);
+
+// The parts of that place: the file, the line of the value (of the stage's
+// table for a key the file does not give), the key and the effect (from 1;
+// 0 for a field that is not per effect).
+struct FieldWhere {
+    std::string file;
+    int line;
+    std::string_view key;
+    int effect;
+};
+FieldWhere fieldWhere(const PlantFile& plant, int n, int field);

@@ -11,6 +11,9 @@ bin=$build/evaporator
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 "$bin" --template >"$tmp/plant.toml"
-"$bin" --batch "$tmp/plant.toml" --report /dev/null --plot docs/template-plot.svg >/dev/null
-"$bin" --batch "$tmp/plant.toml" --sweep stage1.finalConc=20:40:5 \
+# Converged designs only (--iterate): a first approximation whose surfaces do
+# not agree would be drawn hollow.
+"$bin" --batch "$tmp/plant.toml" --iterate --report /dev/null --plot docs/template-plot.svg \
+    >/dev/null 2>&1
+"$bin" --batch "$tmp/plant.toml" --iterate --sweep stage1.finalConc=20:40:5 \
     --sweep stage2.heatingSteamTemp=150,158.1 --plot docs/template-sweep.svg >docs/template-sweep.csv

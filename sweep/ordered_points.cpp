@@ -19,7 +19,7 @@ constexpr std::size_t kRunsPerThread = 16;
 constexpr std::size_t kWaitingRunsPerThread = 64;
 // And their texts, at the size of the last run handed on, at most about this
 // many bytes, for long texts (JSON).
-constexpr std::size_t kWaitingBytes = std::size_t{4} << 20;
+constexpr std::size_t kWaitingBytes = std::size_t{1} << 20;
 
 // Buffers kept for reuse once their texts are handed on.
 constexpr std::size_t kSpareBuffers = 64;

@@ -37,15 +37,18 @@ protected:
 TEST_F(ResultsJsonTest, TheTemplatesDocumentReadsBackAsTheReportsValues) {
     const BatchRun r = runFile(plantTemplate(), {"--results", "json"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, "evaporator: " + economyWarning("3.3124") + "\n");
     ASSERT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << "one line";
     const Json doc = parsed(r.out);
     EXPECT_EQ(doc["schema"], kResultsSchema);
     EXPECT_EQ(doc["program"], "evaporator");
     EXPECT_EQ(doc["plantFile"], "plant.toml");
     EXPECT_EQ(doc["status"], "ok");
+    EXPECT_EQ(doc["converged"], true);
     EXPECT_TRUE(doc["stage"].is_null());
-    EXPECT_EQ(doc["warnings"], Json::array());
+    EXPECT_TRUE(doc["cause"].is_null());
+    EXPECT_TRUE(doc["refusedValue"].is_null());
+    EXPECT_EQ(doc["warnings"], Json::array({economyWarning("3.3124")}));
 
     // The same chain run here: every value read back is the same double.
     PlantFile plant;
@@ -89,8 +92,14 @@ TEST_F(ResultsJsonTest, TheTemplatesDocumentReadsBackAsTheReportsValues) {
     EXPECT_EQ(summary["tubeCount"].get<double>(), c.stage7Result.tubeCount);
     EXPECT_EQ(summary["heatingSteamFlow"].get<double>(), c.stage5Result.heatingSteamFlow);
     EXPECT_NEAR(summary["surface"][0].get<double>(), 47.25, 0.01);
-    EXPECT_NEAR(summary["surfaceSpread"].get<double>(), 0.016, 0.0005);
+    EXPECT_NEAR(summary["surfaceSpread"].get<double>(), 1.6, 0.05) << "a percentage";
     EXPECT_NEAR(summary["steamEconomy"].get<double>(), 3.312, 0.001);
+    const double* f7 = c.stage7Result.heatTransferSurface;
+    EXPECT_EQ(summary["designSurface"].get<double>(), (f7[0] + f7[1] + f7[2]) / 3);
+    EXPECT_EQ(summary["tubeCountRoundedUp"], 111);
+    EXPECT_FALSE(summary.contains("feedHeat")) << "no feed temperature, no feed figures";
+    EXPECT_EQ(doc["units"]["summary"]["surfaceSpread"], "%");
+    EXPECT_EQ(doc["units"]["Stage4Input"]["heatTransferCoeff"], "кВт/(м2·К)");
 }
 
 TEST_F(ResultsJsonTest, AFailedStagesDocumentNamesItKeepsItsRecordsAndTheWarnings) {
@@ -102,9 +111,13 @@ TEST_F(ResultsJsonTest, AFailedStagesDocumentNamesItKeepsItsRecordsAndTheWarning
         r.err,
         "evaporator: pow: DOMAIN error\nevaporator: pow: DOMAIN error\n"
         "evaporator: pow: DOMAIN error\n"
-        "evaporator: Расчет 6: Произошла ошибка в вычисляниях.\nПравильно задайте параметры.\n");
+        "evaporator: Расчет 6: Произошла ошибка в вычисляниях.\nПравильно задайте параметры.\n"
+        "Stage6Result.heatFlux[1][1] = nan\n");
     const Json doc = parsed(r.out);
     EXPECT_EQ(doc["status"], "failed");
+    EXPECT_TRUE(doc["converged"].is_null());
+    EXPECT_EQ(doc["cause"], "Stage6Result.heatFlux[1][1] = nan");
+    EXPECT_TRUE(doc["refusedValue"].is_null());
     EXPECT_EQ(doc["stage"], 6);
     EXPECT_EQ(doc["message"], "Произошла ошибка в вычисляниях.\nПравильно задайте параметры.");
     EXPECT_EQ(doc["warnings"],
@@ -126,6 +139,10 @@ TEST_F(ResultsJsonTest, AFailedStagesDocumentNamesItKeepsItsRecordsAndTheWarning
     EXPECT_EQ(refused.status, 1);
     const Json d = parsed(refused.out);
     EXPECT_EQ(d["status"], "refused");
+    EXPECT_TRUE(d["cause"].is_null());
+    EXPECT_EQ(
+        d["refusedValue"],
+        (Json{{"file", "plant.toml"}, {"line", 4}, {"key", "feedRate"}, {"effect", nullptr}}));
     EXPECT_EQ(d["stages"]["stage1"]["message"], "Не задано или не верно введено значение");
     EXPECT_EQ(d["stages"]["stage1"]["texts"]["feedRate"], "1,5");
     EXPECT_EQ(d["stages"]["stage2"]["status"], "not given");
@@ -170,6 +187,11 @@ TEST_F(ResultsJsonTest, EveryByteOfEveryStagesRecordsShowsInTheDocument) {
             std::memset(bytes, 'A', sizeof record);
             const Json filled = inDocument();
             ASSERT_TRUE(filled.is_object());
+            const Json units = parsed(designJson("p.toml", plant, run, false))["units"][name];
+            std::vector<std::string> members, withUnits;
+            for (const auto& [key, value] : filled.items()) members.push_back(key);
+            for (const auto& [key, value] : units.items()) withUnits.push_back(key);
+            EXPECT_EQ(members, withUnits) << "every member has its unit";
             std::string unshown;
             for (std::size_t b = 0; b < sizeof record; ++b) {
                 bytes[b] = 'B';

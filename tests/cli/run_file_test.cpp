@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -11,9 +12,11 @@
 #include "cli/parse_options.h"
 #include "core/cp866.h"
 #include "core/fp_env.h"
+#include "design/design_run.h"
 #include "design/run_chain.h"
 #include "plant/plant_template.h"
 #include "plant/read_plant.h"
+#include "report/report_writer.h"
 #include "support/cli_run.h"
 #include "support/plant_edit.h"
 #include "support/temp_dir.h"
@@ -39,6 +42,13 @@ bool hasLine(const std::string& text, const std::string& line) {
     return false;
 }
 
+PlantFile parsedTemplate() {
+    PlantFile plant;
+    std::string error;
+    EXPECT_TRUE(parsePlantText(plantTemplate(), "plant.toml", plant, error)) << error;
+    return plant;
+}
+
 class BatchFilesTest : public ::testing::Test {
 protected:
     void SetUp() override { clearFpFlags(); }
@@ -60,8 +70,9 @@ TEST_F(BatchFilesTest, FilesRunThroughAndShowTheirFigures) {
           "Конечная концентарция раствора, %вес 12.8571 18 30", "Расчет 7",
           "Количество греющих трубок в аппарате. 110.286", "Итог:", "выпарено воды, кг/ч 6666.67",
           "расход греющего пара, кг/ч 2012.64", "выпарено воды на 1 кг греющего пара, кг 3.3124",
-          "поверхности корпусов F, м2 47.2528 46.9462 46.5024", "их разброс, % 1.6",
-          "греющих трубок в аппарате 110.286"}},
+          "поверхность по расчету 7 (в отчете), м2 47.0966",
+          "нужные корпусам поверхности F, м2 47.2528 46.9462 46.5024", "их разброс, % 1.6",
+          "греющих трубок в аппарате 110.286", "греющих трубок, округлено вверх 111"}},
         {"stage 1 worked example",
          "[stage1]\nfullName = 'Иванов'\ngroup = 'ХТ-31'\n"
          "feedRate = 1000\ninitialConc = '10'\nfinalConc = 40.0\n",
@@ -92,7 +103,9 @@ TEST_F(BatchFilesTest, FilesRunThroughAndShowTheirFigures) {
         std::remove("PRN");
         const BatchRun r = runFile(c.toml);
         EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.err, c.toml == plantTemplate()
+                             ? "evaporator: " + economyWarning("3.3124") + "\n"
+                             : "");
         for (const std::string& line : c.resultLines) EXPECT_TRUE(hasLine(r.out, line)) << line;
         EXPECT_EQ(r.out.find("Итог:") != std::string::npos, c.toml == plantTemplate())
             << "a summary only for a design through stages 4 to 7";
@@ -335,7 +348,8 @@ TEST_F(BatchFilesTest, AReportThatCannotBeWrittenGivesStatus3AndLeavesNoTemporar
     ::mkdir("PRN", 0777);
     const BatchRun r = runFile(plantTemplate());
     EXPECT_EQ(r.status, 3);
-    EXPECT_EQ(r.err, "evaporator: Отчет не записан в PRN: Is a directory\n");
+    EXPECT_EQ(r.err, "evaporator: " + economyWarning("3.3124") +
+                         "\nevaporator: Отчет не записан в PRN: Is a directory\n");
     EXPECT_EQ(dir.entries(), "PRN plant.toml ");
 }
 
@@ -363,7 +377,7 @@ std::string coefficients(const std::string& values) {
 TEST_F(BatchFilesTest, IteratingPrintsThePassesThenTheLastPassesResultsAndItsReport) {
     const BatchRun r = runFile(plantTemplate(), {"--iterate", "--tolerance", "0.5"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, "evaporator: " + economyWarning("3.30891") + "\n");
     for (const char* line : {
              "Проход Корпус Q K dt F Разброс F7 Пар Трубок",
              "1 1 1170 1.75 14.167 47.2528 1.6 47.0966 2012.64 110.286",
@@ -372,7 +386,9 @@ TEST_F(BatchFilesTest, IteratingPrintsThePassesThenTheLastPassesResultsAndItsRep
              "2 1149.54 1.64079 14.9635 46.8566",
              "3 1384.26 1.18672 24.9132 46.8229",
              "Количество греющих трубок в аппарате. 109.696",
-             "поверхности корпусов F, м2 46.8155 46.8566 46.8229",
+             "нужные корпусам поверхности F, м2 46.8155 46.8566 46.8229",
+             "поверхность по расчету 7 (в отчете), м2 46.8446",
+             "греющих трубок, округлено вверх 110",
              "их разброс, % 0.0876",
          })
         EXPECT_TRUE(hasLine(r.out, line)) << line;
@@ -394,11 +410,11 @@ struct WarnedFile {
     const char* name;
     std::string toml;
     std::vector<const char*> args;
-    std::vector<std::string> warnings;  // the lines of standard error
+    std::vector<std::string> warnings;  // the lines of standard error, after "evaporator: "
 };
 
 TEST_F(BatchFilesTest, LikelySlipsAreWarnedOnStandardErrorWithoutChangingTheStatus) {
-    const std::string kw = "evaporator: Предупреждение: корпус ";
+    const std::string kw = "Предупреждение: корпус ";
     const std::string inW = ": коэффициент теплопередачи расчета 4 равен ";
     const std::string wLikely = " Вт/(м2*К): вероятно, он набран в Вт/(м2*К), а не в кВт/(м2*К)";
     const std::string wSmall = " Вт/(м2*К), а расчет 6 дает ";
@@ -411,39 +427,45 @@ TEST_F(BatchFilesTest, LikelySlipsAreWarnedOnStandardErrorWithoutChangingTheStat
         kw + "3" + inW + "1170 кВт/(м2*К), то есть 1.17e+06 Вт/(м2*К), а расчет 6 дает 1186.72" +
             wLikely};
     const std::string notConverged =
-        "evaporator: Предупреждение: первое приближение не сошлось: поверхности F 47.2528, "
+        "Предупреждение: первое приближение не сошлось: поверхности F 47.2528, "
         "46.9462, 46.5024 "
         "м2 (разброс 1.6 %), расчета 7 - ";
     const std::string repeat =
         " %; --iterate повторяет расчеты 4 - 7 с нагрузками расчета 5 и коэффициентами расчета 6";
     std::vector<std::string> inWOnce = coefficientsInW;
-    inWOnce.push_back(notConverged + "0.0470966 м2, допуск 2" + repeat);
+    inWOnce.insert(inWOnce.end(),
+                   {notConverged + "0.0470966 м2, допуск 2" + repeat, economyWarning("3.3124"),
+                    "Предупреждение: поверхность по расчету 7 0.0470966 м2 вне 0.1 - 10000 м2"});
+    std::vector<std::string> inWIterated = coefficientsInW;
+    inWIterated.push_back(economyWarning("3.30891"));
     const WarnedFile cases[] = {
         {"coefficients in W/(m2*K)", coefficients("[1750, 1640, 1170]"), {}, inWOnce},
         {"coefficients in W/(m2*K), iterated",
          coefficients("[1750, 1640, 1170]"),
          {"--iterate"},
-         coefficientsInW},
+         inWIterated},
         {"coefficients a thousand times too small",
          coefficients("[0.00175, 0.00164, 0.00117]"),
          {"--iterate"},
          {kw + "1" + inW + "0.00175 кВт/(м2*К), то есть 1.75" + wSmall + "1744.6" + wNotKw,
           kw + "2" + inW + "0.00164 кВт/(м2*К), то есть 1.64" + wSmall + "1640.79" + wNotKw,
-          kw + "3" + inW + "0.00117 кВт/(м2*К), то есть 1.17" + wSmall + "1186.72" + wNotKw}},
+          kw + "3" + inW + "0.00117 кВт/(м2*К), то есть 1.17" + wSmall + "1186.72" + wNotKw,
+          economyWarning("3.30891")}},
         {"\"auto\" coefficients are not compared",
          withLine(plantTemplate(), "heatTransferCoeff", "heatTransferCoeff = 'auto'"),
          {"--iterate"},
-         {}},
+         {economyWarning("3.30723")}},
         {"a heat of vaporization in kJ/kg",
          withLine(plantTemplate(), "specificVaporizationHeat",
                   "specificVaporizationHeat = [2149000, 2219000, 2357]"),
          {"--iterate"},
          {kw + "3: удельная теплота парообразования расчета 6 равна 2357, меньше 10000 Дж/кг: "
-               "вероятно, она набрана в кДж/кг, а не в Дж/кг"}},
+               "вероятно, она набрана в кДж/кг, а не в Дж/кг",
+          economyWarning("3.18654")}},
         {"a first approximation outside a tolerance given",
          plantTemplate(),
          {"--tolerance", "0.5"},
-         {notConverged + "47.0966 м2, допуск 0.5" + repeat}},
+         {notConverged + "47.0966 м2, допуск 0.5" + repeat, economyWarning("3.3124")}},
     };
     for (const WarnedFile& c : cases) {
         SCOPED_TRACE(c.name);
@@ -451,9 +473,111 @@ TEST_F(BatchFilesTest, LikelySlipsAreWarnedOnStandardErrorWithoutChangingTheStat
         const BatchRun r = runFile(c.toml, c.args);
         EXPECT_EQ(r.status, 0);
         std::string want;
-        for (const std::string& w : c.warnings) want += w + '\n';
+        for (const std::string& w : c.warnings) want += "evaporator: " + w + '\n';
         EXPECT_EQ(r.err, want);
         EXPECT_NE(TempDir::read("PRN"), "");
+    }
+}
+
+struct ImpossibleDesign {
+    const char* name;
+    std::string toml;
+    int status;
+    std::vector<std::string> lines;  // of standard error, among others
+};
+
+// Designs that cannot be built, each showing a warning of its own.
+TEST_F(BatchFilesTest, ImpossibleDesignsAreWarnedWithTheEffectAndTheFigures) {
+    const std::string w = "Предупреждение: ";
+    const std::string outside = " м2 вне 0.1 - 10000 м2";
+    const std::string depressions =
+        " °C, меньше 1 °C: депрессии (температурные 96.974, гидростатические 22, гидравлические "
+        "3 °C) - всего 121.974 °C из 98.4 °C между греющим паром и конденсатором";
+    const auto edited = [](const char* key, const std::string& line) {
+        return withLine(plantTemplate(), key, line);
+    };
+    const ImpossibleDesign cases[] = {
+        {"a steam economy above the number of effects",
+         plantTemplate(),
+         0,
+         {economyWarning("3.3124")}},
+        {"the economy with the feed counted",
+         plantTemplate() + "[feed]\ntemperature = 150\n",
+         0,
+         {w + "с подогревом исходного раствора выпарено воды на 1 кг пара 3.5497 кг, больше "
+              "числа корпусов (3)",
+          w + "корпус 1: исходный раствор подан при 150 °C, выше температуры кипения 142.7 °C: "
+              "подогрев -78.0735 кВт меньше нуля"}},
+        {"evaporation and steam below zero",
+         edited("initialConc", "initialConc = 29"),
+         0,
+         {w + "корпус 1: расход греющего пара расчета 5 -848.857 кг/ч, не больше нуля",
+          w + "корпус 1: выпарено воды по расчету 5 -718.709 кг/ч, не больше нуля",
+          w + "корпус 2: тепловая нагрузка расчета 5 -429.628 кВт, не больше нуля",
+          w + "корпус 2: нужная поверхность F = -17.5456" + outside,
+          w + "поверхность по расчету 7 -8.84817" + outside}},
+        {"useful differences the depressions eat, before stage 6 refuses",
+         edited("normalDepression", "normalDepression = [30, 30, 40]"),
+         1,
+         {w + "корпус 1: полезная разность температур расчета 4 -6.1648" + depressions,
+          w + "корпус 3: полезная разность температур расчета 4 -10.9153" + depressions,
+          "Расчет 6: Значения темературы греющего пара выходит за интервал '95 - 185'"}},
+        {"surfaces too large",
+         edited("feedRate", "feedRate = 2500000"),
+         0,
+         {w + "корпус 1: нужная поверхность F = 11813.2" + outside,
+          w + "поверхность по расчету 7 11774.2" + outside}},
+        {"surfaces too small",
+         edited("feedRate", "feedRate = 20"),
+         0,
+         {w + "корпус 3: нужная поверхность F = 0.0930048" + outside}},
+    };
+    for (const ImpossibleDesign& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BatchRun r = runFile(c.toml);
+        EXPECT_EQ(r.status, c.status);
+        const std::vector<std::string> err = squeezedLines(r.err);
+        for (const std::string& line : c.lines)
+            EXPECT_NE(std::find(err.begin(), err.end(), "evaporator: " + line), err.end())
+                << line << "\n"
+                << r.err;
+    }
+}
+
+TEST_F(BatchFilesTest, AFeedTemperatureAddsItsHeatAndSteamToTheSummary) {
+    const BatchRun r = runFile(plantTemplate() + "\n[feed]\ntemperature = 20\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "") << "the economy comes down below the number of effects";
+    for (const char* line :
+         {"выпарено воды на 1 кг греющего пара, кг 3.3124",
+          "подогрев исходного раствора, кВт 1312.2", "греющий пар на подогрев, кг/ч 2261.34",
+          "расход пара с подогревом, кг/ч 4273.98", "воды на 1 кг пара с подогревом, кг 1.55983"})
+        EXPECT_TRUE(hasLine(r.out, line)) << line;
+    const BatchRun without = runFile(plantTemplate());
+    EXPECT_EQ(without.out.find("подогрев"), std::string::npos) << "no feed temperature, no lines";
+    EXPECT_EQ(TempDir::read("PRN"), reportText(runOnce(parsedTemplate()).chain))
+        << "the report as the stages give it";
+}
+
+// Failed calculations name their cause after the stage's message.
+TEST_F(BatchFilesTest, AFailedCalculationNamesItsCause) {
+    const std::string failed = ": Произошла ошибка в вычисляниях.\nПравильно задайте параметры.\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {withLine(plantTemplate(), "heatLossFactor", "heatLossFactor = 0"),
+         "Расчет 5" + failed + "Stage5Result.effectEvaporation[1] = nan\n"},
+        {withLine(plantTemplate(), "tubeOuterDiameter", "tubeOuterDiameter = 0.004"),
+         "Расчет 7" + failed + "Stage7Result.tubeCount = inf\n"},
+        {withLine(plantTemplate(), "scaleThickness", "scaleThickness = 0.5"),
+         "Расчет 6" + failed +
+             "все значения Stage6Result конечны; исключений плавающей точки нет: поиск "
+             "температуры пленки одного из корпусов не нашел решения (нет пробы или 15000 "
+             "проб)\n"},
+    };
+    for (const auto& [toml, err] : cases) {
+        SCOPED_TRACE(err);
+        const BatchRun r = runFile(toml);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "evaporator: " + err);
     }
 }
 
@@ -491,17 +615,19 @@ TEST_F(BatchFilesTest, IterationsThatCannotFinishHaveTheirStatusAndWriteNoReport
          plantTemplate(),
          {"--iterate", "--tolerance", "0.5", "--max-passes", "1"},
          4,
-         "evaporator: Расчет не сошелся: проходов: 1, разброс поверхностей 1.6 %, поверхность "
-         "расчета 7 "
-         "47.0966 м2 при средней 46.9005 м2, допуск 0.5 %\n",
+         "evaporator: " + economyWarning("3.3124") +
+             "\nevaporator: Расчет не сошелся: проходов: 1, разброс поверхностей 1.6 %, "
+             "поверхность расчета 7 "
+             "47.0966 м2 при средней 46.9005 м2, допуск 0.5 %\n",
          tableHead},
         {"a cycle",
          plantTemplate(),
          {"--iterate", "--tolerance", "0.0001"},
          4,
-         "evaporator: Расчет не сошелся: проход 6 повторил бы проход 5, разброс поверхностей "
-         "0.000416 %, "
-         "поверхность расчета 7 46.8301 м2 при средней 46.8302 м2, допуск 0.0001 %\n",
+         "evaporator: " + economyWarning("3.30896") +
+             "\nevaporator: Расчет не сошелся: проход 6 повторил бы проход 5, разброс поверхностей "
+             "0.000416 %, "
+             "поверхность расчета 7 46.8301 м2 при средней 46.8302 м2, допуск 0.0001 %\n",
          tableHead},
         {"a stage the passes need left out",
          withoutTable(plantTemplate(), "stage5"),
@@ -546,8 +672,10 @@ TEST_F(BatchFilesTest, TheAutoTemplateShowsWhatItTypedAndIsWrittenAsTyped) {
         std::vector<const char*> args{"--write-plant", "typed.toml", "--report", "auto.prn"};
         if (iterate) args.insert(args.end(), {"--iterate", "--tolerance", "0.5"});
         const BatchRun r = runFile(plantTemplate(true), args);
+        const std::string economy =
+            "evaporator: " + economyWarning(iterate ? "3.30975" : "3.31188") + "\n";
         EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.err, economy);
         EXPECT_TRUE(hasLine(r.out, "heatingSteamTemp 158.071 (pressure = 6 кгс/см2)"));
         EXPECT_TRUE(hasLine(r.out, "condenserVaporTemp 59.6372 (pressure = 0.2 кгс/см2)"));
         for (const std::string n : {"2", "3", "4", "5", "6"}) {
@@ -562,7 +690,7 @@ TEST_F(BatchFilesTest, TheAutoTemplateShowsWhatItTypedAndIsWrittenAsTyped) {
         EXPECT_TRUE(hasLine(written, "heatingSteamTemp = 158.071"));
         const BatchRun again = runArgs({"--batch", "typed.toml", "--report", "again.prn"});
         EXPECT_EQ(again.status, 0);
-        EXPECT_EQ(again.err, "");
+        EXPECT_EQ(again.err, economy);
         EXPECT_EQ(TempDir::read("again.prn"), TempDir::read("auto.prn"));
     }
 
@@ -590,7 +718,8 @@ TEST_F(BatchFilesTest, TheWrittenPlantRunsAgainToTheSameReport) {
     EXPECT_TRUE(hasLine(written, "fullName = \"Иванов И.И.\""));
     const BatchRun again = runArgs({"--batch", "iterated.toml", "--report", "again.prn"});
     EXPECT_EQ(again.status, 0);
-    EXPECT_EQ(again.err, "") << "its first approximation has converged";
+    EXPECT_EQ(again.err, "evaporator: " + economyWarning("3.30891") + "\n")
+        << "its first approximation has converged";
     EXPECT_EQ(TempDir::read("again.prn"), TempDir::read("iterated.prn"));
 }
 
@@ -610,9 +739,9 @@ TEST_F(BatchFilesTest, ARefusedRunIsWrittenAsTyped) {
 TEST_F(BatchFilesTest, APlantFileThatCannotBeWrittenIsStatus3AndTheReportIsWrittenAllTheSame) {
     const BatchRun unwritable = runFile(plantTemplate(), {"--write-plant", "no/plant.toml"});
     EXPECT_EQ(unwritable.status, 3);
-    EXPECT_EQ(
-        unwritable.err,
-        "evaporator: Исходные данные не записаны в no/plant.toml: No such file or directory\n");
+    EXPECT_EQ(unwritable.err, "evaporator: " + economyWarning("3.3124") +
+                                  "\nevaporator: Исходные данные не записаны в no/plant.toml: No "
+                                  "such file or directory\n");
     EXPECT_NE(TempDir::read("PRN"), "") << "the report is written all the same";
 }
 

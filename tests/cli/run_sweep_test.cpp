@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/fp_env.h"
+#include "core/number_text.h"
 #include "plant/plant_template.h"
 #include "support/cli_run.h"
 
@@ -42,6 +44,15 @@ std::vector<std::vector<std::string>> csvRows(const std::string& text) {
     return rows;
 }
 
+// The field of a row in the column named so in the header.
+const std::string& field(const std::vector<std::vector<std::string>>& rows, std::size_t row,
+                         const std::string& column) {
+    const auto& header = rows.front();
+    const auto at = std::find(header.begin(), header.end(), column);
+    EXPECT_NE(at, header.end()) << column;
+    return rows[row][static_cast<std::size_t>(at - header.begin())];
+}
+
 class SweepRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -69,13 +80,22 @@ TEST_F(SweepRunTest, OneAndManyJobsGiveTheSameRowsInGridOrder) {
 
     const auto rows = csvRows(a.out);
     ASSERT_EQ(rows.size(), 1u + 41 * 3 * 3);
-    EXPECT_EQ(rows[0],
-              (std::vector<std::string>{
-                  "stage1.finalConc", "stage2.heatingSteamTemp", "stage3.tubeLength", "status",
-                  "stage", "message", "evaporatedWater", "heatingSteamFlow", "steamEconomy",
-                  "surface[1]", "surface[2]", "surface[3]", "surfaceSpread", "tubeCount"}));
-    EXPECT_EQ(std::vector<std::string>(rows[1].begin(), rows[1].begin() + 5),
-              (std::vector<std::string>{"20", "150", "3", "ok", ""}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"stage1.finalConc",  "stage2.heatingSteamTemp",
+                                                 "stage3.tubeLength", "status",
+                                                 "converged",         "stage",
+                                                 "message",           "cause",
+                                                 "refusedFile",       "refusedLine",
+                                                 "refusedKey",        "refusedEffect",
+                                                 "warnings",          "warningTexts",
+                                                 "evaporatedWater",   "heatingSteamFlow",
+                                                 "steamEconomy",      "designSurface",
+                                                 "surface[1]",        "surface[2]",
+                                                 "surface[3]",        "surfaceSpread",
+                                                 "tubeCount",         "tubeCountRoundedUp"}));
+    EXPECT_EQ(std::vector<std::string>(rows[1].begin(), rows[1].begin() + 6),
+              (std::vector<std::string>{"20", "150", "3", "not converged", "false", ""}));
+    EXPECT_NE(field(rows, 1, "warningTexts").find("первое приближение не сошлось"),
+              std::string::npos);
     EXPECT_EQ(std::vector<std::string>(rows[2].begin(), rows[2].begin() + 3),
               (std::vector<std::string>{"20", "150", "4"}));
     EXPECT_EQ(std::vector<std::string>(rows[4].begin(), rows[4].begin() + 3),
@@ -84,9 +104,14 @@ TEST_F(SweepRunTest, OneAndManyJobsGiveTheSameRowsInGridOrder) {
               (std::vector<std::string>{"20.5", "150", "3"}));
     // The template's own point: its tube count as --batch gives it.
     const auto& own = rows[1 + 20 * 9 + 1 * 3 + 1];
-    EXPECT_EQ(std::vector<std::string>(own.begin(), own.begin() + 4),
-              (std::vector<std::string>{"30", "158.1", "4", "ok"}));
-    EXPECT_EQ(own.back(), "110.28617973072303");
+    EXPECT_EQ(std::vector<std::string>(own.begin(), own.begin() + 5),
+              (std::vector<std::string>{"30", "158.1", "4", "ok", "true"}));
+    const std::size_t ownRow = 1 + 20 * 9 + 1 * 3 + 1;
+    EXPECT_EQ(field(rows, ownRow, "tubeCount"), "110.28617973072303");
+    EXPECT_EQ(field(rows, ownRow, "tubeCountRoundedUp"), "111");
+    EXPECT_EQ(field(rows, ownRow, "surfaceSpread"), "1.5999799786308884") << "a percentage";
+    EXPECT_EQ(field(rows, ownRow, "warnings"), "1");
+    EXPECT_EQ(field(rows, ownRow, "warningTexts"), economyWarning("3.3124"));
 }
 
 TEST_F(SweepRunTest, APointThatFailsIsARowAndTheSweepGoesOn) {
@@ -97,14 +122,20 @@ TEST_F(SweepRunTest, APointThatFailsIsARowAndTheSweepGoesOn) {
     const auto rows = csvRows(r.out);
     ASSERT_EQ(rows.size(), 7u);
     const std::vector<std::string> refused{
-        "5", "4", "refused", "1", "Конечная концентрация должна быть больше чем начальная"};
+        "5", "4", "refused", "", "1", "Конечная концентрация должна быть больше чем начальная"};
     const std::vector<std::string> failed{
-        "20", "-4", "failed", "6", "Произошла ошибка в вычисляниях. Правильно задайте параметры."};
-    EXPECT_EQ(std::vector<std::string>(rows[3].begin(), rows[3].begin() + 5), refused);
-    EXPECT_EQ(std::vector<std::string>(rows[2].begin(), rows[2].begin() + 5), failed);
+        "20",
+        "-4",
+        "failed",
+        "",
+        "6",
+        "Произошла ошибка в вычисляниях. Правильно задайте параметры.",
+        "Stage6Result.heatFlux[1][1] = nan"};
+    EXPECT_EQ(std::vector<std::string>(rows[3].begin(), rows[3].begin() + 6), refused);
+    EXPECT_EQ(std::vector<std::string>(rows[2].begin(), rows[2].begin() + 7), failed);
     EXPECT_EQ(rows[3].back(), "") << "no summary for a failed point";
     EXPECT_EQ(rows[5][2], "ok");
-    EXPECT_EQ(rows[5].back(), "110.28617973072303");
+    EXPECT_EQ(field(rows, 5, "tubeCount"), "110.28617973072303");
 }
 
 TEST_F(SweepRunTest, WithJsonResultsEachPointIsADocumentOnALine) {
@@ -139,7 +170,9 @@ TEST_F(SweepRunTest, EachPointKeepsItsOwnMathErrorsWhileOthersRunAtTheSameTime) 
         const nlohmann::json doc = nlohmann::json::parse(line, nullptr, false);
         SCOPED_TRACE(doc["sweep"].dump());
         const bool failing = doc["sweep"]["values"]["stage3.tubeLength"] == -4.0;
-        EXPECT_EQ(doc["status"], failing ? "failed" : "ok");
+        EXPECT_EQ(doc["status"], failing                    ? "failed"
+                                 : doc["converged"] == true ? "ok"
+                                                            : "not converged");
         // The math library's lines; the design's own warnings follow them.
         nlohmann::json math = nlohmann::json::array();
         for (const auto& w : doc["warnings"])
@@ -147,6 +180,23 @@ TEST_F(SweepRunTest, EachPointKeepsItsOwnMathErrorsWhileOthersRunAtTheSameTime) 
         EXPECT_EQ(math, failing ? domain : nlohmann::json::array());
     }
     EXPECT_EQ(points, 401 * 2);
+}
+
+TEST_F(SweepRunTest, AFeedTemperatureAddsTheFeedsColumnsAndMembers) {
+    TempDir::write("plant.toml", plantTemplate() + "\n[feed]\ntemperature = 20\n");
+    const BatchRun csv = runArgs({"--batch", "plant.toml", "--sweep", "stage1.finalConc=30"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const auto rows = csvRows(csv.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(field(rows, 1, "feedHeat").substr(0, 6), "1312.2");
+    EXPECT_EQ(field(rows, 1, "totalSteamEconomy").substr(0, 6), "1.5598");
+    EXPECT_EQ(field(rows, 1, "warnings"), "0");
+    const BatchRun json =
+        runArgs({"--batch", "plant.toml", "--sweep", "stage1.finalConc=30", "--results", "json"});
+    const nlohmann::json doc = nlohmann::json::parse(json.out, nullptr, false);
+    EXPECT_EQ(shortestText(doc["summary"]["feedSteamFlow"].get<double>()),
+              field(rows, 1, "feedSteamFlow"));
+    EXPECT_EQ(doc["units"]["summary"]["feedHeat"], "кВт");
 }
 
 TEST_F(SweepRunTest, ABadSweepIsOneLineAndNothingIsComputed) {

@@ -23,17 +23,21 @@ struct StatusCase {
     const char* name;
     void (*operation)();
     FpStatus expected;
+    const char* taken;  // takenFpExceptions after the judgement
 };
 
 const StatusCase kStatusCases[] = {
-    {"nothing raised", [] {}, FpStatus::ok},
-    {"inexact only", [] { sink = one / three; }, FpStatus::ok},
-    {"denormal operand only", [] { sink = subnormal * 2.0; }, FpStatus::ok},
-    {"division by zero", [] { sink = one / zero; }, FpStatus::failed},
-    {"invalid", [] { sink = zero / zero; }, FpStatus::failed},
-    {"overflow", [] { sink = big * 2.0; }, FpStatus::failed},
-    {"underflow", [] { sink = tiny / 1e10; }, FpStatus::failed},
-    {"division by zero and inexact", [] { sink = one / three + one / zero; }, FpStatus::failed},
+    {"nothing raised", [] {}, FpStatus::ok, ""},
+    {"inexact only", [] { sink = one / three; }, FpStatus::ok, ""},
+    {"denormal operand only", [] { sink = subnormal * 2.0; }, FpStatus::ok, ""},
+    {"division by zero", [] { sink = one / zero; }, FpStatus::failed, "FE_DIVBYZERO"},
+    {"invalid", [] { sink = zero / zero; }, FpStatus::failed, "FE_INVALID"},
+    {"overflow", [] { sink = big * 2.0; }, FpStatus::failed, "FE_OVERFLOW"},
+    {"underflow", [] { sink = tiny / 1e10; }, FpStatus::failed, "FE_UNDERFLOW"},
+    {"division by zero and inexact", [] { sink = one / three + one / zero; }, FpStatus::failed,
+     "FE_DIVBYZERO"},
+    {"invalid and division by zero", [] { sink = zero / zero + one / zero; }, FpStatus::failed,
+     "FE_INVALID, FE_DIVBYZERO"},
 };
 
 TEST(TakeFpStatus, JudgesTheFlagsAndClearsThemEveryTime) {
@@ -42,8 +46,10 @@ TEST(TakeFpStatus, JudgesTheFlagsAndClearsThemEveryTime) {
         clearFpFlags();
         c.operation();
         EXPECT_EQ(takeFpStatus(), c.expected);
+        EXPECT_EQ(takenFpExceptions(), c.taken);
         EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
         EXPECT_EQ(takeFpStatus(), FpStatus::ok);
+        EXPECT_EQ(takenFpExceptions(), "");
     }
 }
 

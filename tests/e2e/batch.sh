@@ -29,7 +29,7 @@ expect 0 "--template"
 mv out.txt plant.toml
 run --batch plant.toml
 expect 0 "the template"
-[ -s err.txt ] && fail "the template run wrote to stderr: $(cat err.txt)"
+economy_warning_only "the template run"
 grep -qP '\e' out.txt && fail "escape sequences on stdout"
 grep -qE "Количество греющих трубок в аппарате\. +110\.286$" out.txt || fail "no tube count"
 [ "$(wc -l <PRN)" = 213 ] || fail "PRN has $(wc -l <PRN) lines"
@@ -45,10 +45,10 @@ iconv -f CP866 -t UTF-8 PRN | cmp -s - out.txt || fail "--report - --utf8 is not
 cp PRN first.prn
 run --batch plant.toml --iterate --tolerance 0.5 --write-plant iterated.toml
 expect 0 "--iterate"
-[ -s err.txt ] && fail "the iterated template wrote to stderr: $(cat err.txt)"
+economy_warning_only "the iterated template"
 grep -qE "^ +2 +1 +1167\.89 +1\.7446 +14\.2977 +46\.8155 +0\.0876 +46\.8446 +2014\.76 109\.696$" \
     out.txt || fail "no second pass in the table: $(head -12 out.txt)"
-[ "$(tail -n 1 out.txt)" = "  греющих трубок в аппарате                 109.696" ] ||
+[ "$(tail -n 1 out.txt)" = "  греющих трубок, округлено вверх           110" ] ||
     fail "the summary does not end the output: $(tail -n 1 out.txt)"
 [ "$(iconv -f CP866 -t UTF-8 PRN | tail -n 1)" = "Количество греющих трубок :109.696105" ] ||
     fail "the report is not the last pass's"
@@ -66,7 +66,7 @@ mv out.txt auto-template.toml
 grep -qxF 'heatingSteamTemp = { pressure = 6 }' auto-template.toml || fail "no live steam pressure"
 run --batch auto-template.toml --iterate --report auto.prn --write-plant auto-typed.toml
 expect 0 "the auto template, iterated"
-[ -s err.txt ] && fail "the auto template wrote to stderr: $(cat err.txt)"
+economy_warning_only "the auto template"
 grep -qE "^  heatingSteamTemp +158\.071  \(pressure = 6 кгс/см2\)$" out.txt ||
     fail "no filled live steam temperature: $(head -12 out.txt)"
 grep -qE "^  specificVaporizationHeat +2\.14861e\+06 " out.txt || fail "no filled heat of vaporization"
@@ -95,7 +95,7 @@ grep -qF "Количество греющих трубок :109.69" <(iconv -f C
 # No convergence: status 4, one line, the table, no report.
 run --batch plant.toml --iterate --tolerance 0.5 --max-passes 1
 expect 4 "no convergence"
-[ "$(wc -l <err.txt)" = 1 ] && grep -qF "evaporator: Расчет не сошелся: проходов: 1" err.txt ||
+[ "$(wc -l <err.txt)" = 2 ] && tail -n 1 err.txt | grep -q "^evaporator: Расчет не сошелся: проходов: 1," ||
     fail "message: $(cat err.txt)"
 grep -qF "Проход Корпус" out.txt || fail "no pass table"
 cmp -s PRN first.prn || fail "PRN changed without convergence"
@@ -121,14 +121,15 @@ line=$(grep -n '^tubeLength' bad.toml | cut -d: -f1)
     fail "message: $(cat err.txt)"
 cmp -s PRN earlier.prn || fail "PRN changed after a refusal"
 
-# A failed calculation: the math-library lines, then the stage's message.
+# A failed calculation: the math-library lines, then the stage's message and
+# its cause, the first value of its results that is not finite.
 sed 's/^tubeLength = 4$/tubeLength = -4/' plant.toml >bad.toml
 run --batch bad.toml
 expect 1 "a failed calculation"
-{
-    printf 'evaporator: pow: DOMAIN error\n%.0s' 1 2 3
-    printf '%s\n%s\n' "evaporator: Расчет 6: Произошла ошибка в вычисляниях." "Правильно задайте параметры."
-} | cmp -s - err.txt || fail "stderr: $(cat err.txt)"
+printf 'evaporator: pow: DOMAIN error\nevaporator: pow: DOMAIN error\nevaporator: pow: DOMAIN error\n%s\n%s\n%s\n' \
+    "evaporator: Расчет 6: Произошла ошибка в вычисляниях." "Правильно задайте параметры." \
+    "Stage6Result.heatFlux[1][1] = nan" |
+    cmp -s - err.txt || fail "stderr: $(cat err.txt)"
 grep -qF "Результаты расчета 5" out.txt || fail "the results of stages 1 to 5 are not shown"
 grep -qF "Расчет 6/Результаты" out.txt && fail "results of the failed stage shown"
 cmp -s PRN earlier.prn || fail "PRN changed after a failed calculation"

@@ -21,6 +21,14 @@ run() {
     status=$?
     set -e
 }
+# Fails unless standard error holds one line, the template's warning: its
+# steam economy is above the number of effects (stage 5 takes the feed at
+# effect 1's boiling temperature).
+economy_warning_only() {
+    [ "$(wc -l <err.txt)" = 1 ] &&
+        grep -q '^evaporator: Предупреждение: выпарено воды на 1 кг греющего пара .*, больше числа корпусов (3)' err.txt ||
+        fail "$1 wrote to stderr: $(cat err.txt)"
+}
 # The status the last run must have given; what is checked goes in the
 # message.
 expect() {

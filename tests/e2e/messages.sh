@@ -6,6 +6,8 @@ set -euo pipefail
 . "$(dirname "$0")/cli.bash" "$1"
 
 "$bin" --template >plant.toml
+# The feed counted, so that the template's economy draws no warning.
+printf '\n[feed]\ntemperature = 20\n' >>plant.toml
 printf '[stage1]\nfullName = "A"\ngroup = "B"\nfeedRate = 1000\ninitialConc = 10\nfinalConc = 40\n' >part.toml
 printf '[stage1]\nfeedrate = 1000\n' >typo.toml
 sed 's/^tubeLength = 4$/tubeLength = "4 m"/' plant.toml >refused.toml

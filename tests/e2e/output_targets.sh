@@ -9,6 +9,8 @@ set -euo pipefail
 . "$(dirname "$0")/cli.bash" "$1"
 
 "$bin" --template >plant.toml
+# The feed counted, so that the template's economy draws no warning.
+printf '\n[feed]\ntemperature = 20\n' >>plant.toml
 "$bin" --batch plant.toml --report expected.txt >results.txt
 lines=$(wc -l <expected.txt)
 

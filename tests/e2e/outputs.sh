@@ -17,7 +17,7 @@ import json
 doc = json.load(open("doc.json"))
 report = open("PRN", encoding="cp866").read()
 tubes = doc["stages"]["stage7"]["Stage7Result"]["tubeCount"]
-assert doc["schema"] == "evaporator-results/1"
+assert doc["schema"] == "evaporator-results/2"
 assert "Количество греющих трубок :%.5f" % tubes in report, tubes
 assert doc["summary"]["tubeCount"] == tubes
 PY
@@ -45,17 +45,17 @@ for label in ("Температура, °C", "Поверхность F, м²", "
 PY
 
 # A sweep: CSV with a header, its plot against the first key.
-run --batch plant.toml --sweep stage1.finalConc=20:40:5 --sweep stage2.heatingSteamTemp=150,158.1 \
-    --plot sweep.svg
+run --batch plant.toml --iterate --sweep stage1.finalConc=20:40:5 \
+    --sweep stage2.heatingSteamTemp=150,158.1 --plot sweep.svg
 expect 0 "a sweep with its plot"
 mv out.txt sweep.csv
-[ "$(head -n 1 sweep.csv)" = $'stage1.finalConc,stage2.heatingSteamTemp,status,stage,message,evaporatedWater,heatingSteamFlow,steamEconomy,surface[1],surface[2],surface[3],surfaceSpread,tubeCount\r' ] ||
+[ "$(head -n 1 sweep.csv)" = $'stage1.finalConc,stage2.heatingSteamTemp,status,converged,stage,message,cause,refusedFile,refusedLine,refusedKey,refusedEffect,warnings,warningTexts,evaporatedWater,heatingSteamFlow,steamEconomy,designSurface,surface[1],surface[2],surface[3],surfaceSpread,tubeCount,tubeCountRoundedUp\r' ] ||
     fail "header: $(head -n 1 sweep.csv)"
 python3 - <<'PY' || fail "the sweep's plot does not hold the CSV's values"
 import csv
 import xml.etree.ElementTree as ET
 rows = list(csv.DictReader(open("sweep.csv", newline="")))
-assert len(rows) == 10 and all(r["status"] == "ok" for r in rows)
+assert len(rows) == 10 and all(r["status"] == "ok" and r["converged"] == "true" for r in rows)
 root = ET.parse("sweep.svg").getroot()
 titles = [t.text for t in root.iter("{http://www.w3.org/2000/svg}title")]
 for r in rows:
@@ -63,6 +63,28 @@ for r in rows:
     assert "stage1.finalConc = %s: %s" % (r["stage1.finalConc"], r["steamEconomy"]) in titles
 texts = " ".join(t.text or "" for t in root.iter("{http://www.w3.org/2000/svg}text"))
 assert "stage2.heatingSteamTemp = 158.1" in texts and "Расход греющего пара D, кг/ч" in texts
+assert "полая точка" not in texts, "no hollow points, no legend for them"
+PY
+
+# Without --iterate the first approximations that did not converge are drawn
+# hollow, and the legend says what hollow means.
+run --batch plant.toml --sweep stage1.finalConc=20:40:5 --plot once.svg
+expect 0 "a sweep of first approximations"
+mv out.txt once.csv
+python3 - <<'PY' || fail "the unconverged points are not hollow"
+import csv
+import xml.etree.ElementTree as ET
+svg = "{http://www.w3.org/2000/svg}"
+rows = list(csv.DictReader(open("once.csv", newline="")))
+assert [r["converged"] for r in rows] == ["false", "false", "true", "false", "false"]
+assert [r["status"] for r in rows].count("not converged") == 4
+root = ET.parse("once.svg").getroot()
+marks = [c for c in root.iter(svg + "circle") if c.find(svg + "title") is not None]
+hollow = {c.find(svg + "title").text.split(":")[0] for c in marks if c.get("fill") == "white"}
+assert hollow == {"stage1.finalConc = %s" % r["stage1.finalConc"] for r in rows
+                  if r["converged"] == "false"}, hollow
+texts = " ".join(t.text or "" for t in root.iter(svg + "text"))
+assert "полая точка: поверхности корпусов не сошлись" in texts
 PY
 
 # Both drawn by a real renderer: pictures with ink and colour.

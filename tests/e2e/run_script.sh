@@ -39,7 +39,8 @@ mv out.txt sub/plant.toml
 # The caller's folder: a relative plant file, PRN beside the caller.
 run_sh --batch sub/plant.toml --results json
 [ "$status" = 0 ] || fail "--batch: status $status; stderr: $(cat err.txt)"
-[ -s err.txt ] && fail "--batch wrote to stderr: $(cat err.txt)"
+[ "$(wc -l <err.txt)" = 1 ] && grep -q "^evaporator: Предупреждение: выпарено воды на 1 кг" err.txt ||
+    fail "--batch wrote to stderr more than the template's warning: $(cat err.txt)"
 python3 -c 'import json, sys; d = json.load(open(sys.argv[1])); assert d["status"] == "ok", d["status"]' \
     out.txt || fail "not one JSON document: $(head -c 200 out.txt)"
 [ -f PRN ] || fail "no PRN in the caller's folder"

@@ -5,15 +5,17 @@ set -euo pipefail
 . "$(dirname "$0")/cli.bash" "$1"
 
 "$bin" --template=auto >auto.toml
-# The column of the steam consumption of each row, header left out.
-steam_column() { cut -d, -f"$1" out.txt | tail -n +2 | sort -u | wc -l; }
+# How many values the steam consumption takes over the rows.
+steam_values() {
+    python3 -c 'import csv, sys; rows = list(csv.DictReader(open("out.txt", newline="")))
+print(len({r["heatingSteamFlow"] for r in rows}))'
+}
 
 for sweep in stage2.heatingSteamTemp=140,150,158 "stage3.vaporizationHeat[1]=2000,2200,2400" \
     "stage5.heatingSteamEnthalpy[2]=2600,2700,2750"; do
     run --batch auto.toml --sweep "$sweep"
     expect 0 "--sweep $sweep on the auto template"
-    [ "$(head -1 out.txt | cut -d, -f6)" = heatingSteamFlow ] || fail "header: $(head -1 out.txt)"
-    [ "$(steam_column 6)" = 3 ] || fail "--sweep $sweep: the swept values were not used: $(cat out.txt)"
+    [ "$(steam_values)" = 3 ] || fail "--sweep $sweep: the swept values were not used: $(cat out.txt)"
 done
 
 # The document of each point holds the value swept, typed and used.

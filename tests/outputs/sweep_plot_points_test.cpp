@@ -22,7 +22,12 @@ SweepGrid grid(std::size_t values, std::size_t curves) {
 // A run whose every plotted figure is value (the tube count among them).
 DesignRun runOf(double value) {
     DesignRun run;
-    run.summary = DesignSummary{value, value, value, {value, value, value}, value, value};
+    DesignSummary s{};
+    s.evaporatedWater = s.heatingSteamFlow = s.steamEconomy = s.feedHeat = s.feedSteamFlow =
+        s.totalSteamFlow = s.totalSteamEconomy = s.designSurface = s.surfaceSpread = s.tubeCount =
+            s.wholeTubeCount = value;
+    s.surface = {value, value, value};
+    run.summary = s;
     return run;
 }
 

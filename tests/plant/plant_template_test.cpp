@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/cp866.h"
+#include "stages/record_units.h"
 #include "stages/stage_list.h"
 
 namespace {
@@ -21,6 +23,37 @@ std::vector<const DialogLayout*> inputLayouts() {
 
 TEST(PlantTemplateTest, EveryInputFieldHasItsOwnExampleValue) {
     EXPECT_EQ(exampleMismatch(inputLayouts()), "");
+}
+
+// Each key's comment, the line above it, gives the field's unit before its
+// limits ("безразмерный" for a factor); a text field has none.
+TEST(PlantTemplateTest, EveryNumericFieldsCommentGivesItsUnit) {
+    std::istringstream in(plantTemplate());
+    std::string comment;
+    int stage = 0, keys = 0;
+    for (std::string line; std::getline(in, line); comment = line) {
+        if (line.starts_with("[stage")) stage = line[6] - '0';
+        const std::size_t eq = line.find(" = ");
+        if (stage == 0 || line.starts_with("#") || eq == std::string::npos) continue;
+        SCOPED_TRACE(line);
+        ++keys;
+        const std::string key = line.substr(0, eq);
+        const char* unit = recordUnit(recordName(stage, false), key);
+        ASSERT_NE(unit, nullptr) << "a unit listed for every input key";
+        if (line[eq + 3] == '"') {
+            EXPECT_EQ(comment.find("; от "), std::string::npos) << comment;
+            continue;
+        }
+        const std::string shown = *unit ? cp866::toUtf8(unit) : "безразмерный";
+        EXPECT_NE(comment.find(" (" + shown + "; от "), std::string::npos) << comment;
+    }
+    EXPECT_EQ(keys, 35);
+    const std::string text = plantTemplate();
+    for (const char* line :
+         {"# Тепловые нагрузки: Корпус 1, Корпус 2, Корпус 3 (кВт; от -1e+50 до 1e+50)\n",
+          "(кВт/(м2·К); от -1e+50 до 1e+50)\nheatTransferCoeff = ",
+          "(Дж/кг; от -1e+50 до 1e+50)\nspecificVaporizationHeat = "})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
 }
 
 // Stage 2's input layout with its items edited.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "plant/plant_template.h"
@@ -134,6 +135,40 @@ TEST(PlantFileTest, Stage2sTemperaturesAloneTakeAPositivePressure) {
     }
 }
 
+struct FeedCase {
+    const char* toml;
+    std::optional<double> temperature;
+    std::string error;  // UTF-8; empty: read
+};
+
+TEST(PlantFileTest, TheFeedTableGivesItsTemperatureAFiniteNumber) {
+    const std::string number =
+        "plant.toml:3: [feed] temperature: температура исходного раствора должна быть числом, °C";
+    const FeedCase cases[] = {
+        {"[stage1]\n[feed]\ntemperature = 20\n", 20, ""},
+        {"[feed]\ntemperature = -5.5\n[stage2]\n", -5.5, ""},
+        {"[stage1]\n", std::nullopt, ""},
+        {"[stage1]\n[feed]\ntemperature = '20'\n", std::nullopt, number},
+        {"[stage1]\n[feed]\ntemperature = nan\n", std::nullopt, number},
+        {"[stage1]\n[feed]\ntemperature = inf\n", std::nullopt, number},
+        {"[stage1]\n[feed]\ntemprature = 20\n", std::nullopt,
+         "plant.toml:3: [feed] temprature: неизвестный ключ"},
+        {"[stage1]\nfeed = 20\n", std::nullopt, "plant.toml:2: [stage1] feed: неизвестный ключ"},
+        {"feed = 20\n[stage1]\n", std::nullopt, "plant.toml:1: [feed]: должна быть таблицей"},
+        {"[feed]\ntemperature = 20\n", std::nullopt, "plant.toml:1: no [stageN] table"},
+    };
+    for (const FeedCase& c : cases) {
+        SCOPED_TRACE(c.toml);
+        PlantFile plant;
+        std::string error;
+        const bool ok = parsePlantText(c.toml, "plant.toml", plant, error);
+        EXPECT_EQ(ok, c.error.empty());
+        EXPECT_EQ(error, c.error);
+        if (!ok) continue;
+        EXPECT_EQ(plant.feedTemperature, c.temperature);
+    }
+}
+
 TEST(PlantFileTest, ATypedValueIsItsTextWithSixSignificantDigits) {
     PlantField f;
     const std::pair<double, const char*> cases[] = {
@@ -158,7 +193,9 @@ TEST(PlantFileTest, AWrittenPlantReadsBackToTheSameTexts) {
     s4.find("heatLoad", 2)->text = "1e+20";
     s4.find("heatTransferCoeff", 0)->text = "9999999999999999999";  // beyond 64 bits
     plant.stages[0]->find("fullName", 0)->text = "Ив\"ан\\ов";
+    plant.feedTemperature = 0.1 + 0.2;
     const PlantFile back = parsed(plantText(plant));
+    EXPECT_EQ(back.feedTemperature, plant.feedTemperature);
     for (std::size_t n = 0; n < plant.stages.size(); ++n) {
         SCOPED_TRACE(n + 1);
         ASSERT_TRUE(back.stages[n].has_value());

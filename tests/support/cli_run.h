@@ -36,6 +36,16 @@ private:
     std::FILE* file;
 };
 
+// The warning of a design whose steam economy (economy, as the text shows
+// it) is above the number of effects, as the template's is: a line of
+// standard error, without its line feed.
+inline std::string economyWarning(const std::string& economy) {
+    return "Предупреждение: выпарено воды на 1 кг греющего пара " + economy +
+           " кг, больше числа корпусов (3): расчет 5 берет исходный раствор при температуре "
+           "кипения в корпусе 1 и не считает пара на его подогрев; температуру раствора задает "
+           "[feed] temperature";
+}
+
 inline BatchRun runArgs(std::vector<const char*> args) {
     Options options;
     std::string error;
