@@ -27,7 +27,7 @@ const std::array<Point, kPoints> kGrid = [] {
     return g;
 }();
 
-const solution::Solute& naoh() { return *solution::findSolute("naoh"); }
+const solution::Solute& naoh() { return *solution::findSolute("NaOH"); }
 
 void runOver(benchmark::State& state, solution::Property property) {
     const solution::Solute& solute = naoh();

@@ -10,7 +10,9 @@
 
 #include "core/cp866.h"
 #include "core/number_text.h"
+#include "plant/solution_fields.h"
 #include "plant/steam_fields.h"
+#include "solution/solutes.h"
 #include "stages/stage_list.h"
 
 namespace {
@@ -53,6 +55,13 @@ const char* const kAutomaticHeader =
     "# \"auto\" - значение из таблиц воды и пара (IAPWS-IF97) в точке, названной\n"
     "# в комментарии, для всего массива или одного корпуса; { pressure = P } -\n"
     "# температура насыщения при давлении P кгс/см2 (абс.).\n"_cp;
+// The example's solute, whose properties the template with "auto" leaves to
+// solution/ where it has them.
+constexpr std::string_view kExampleSolute = "NaOH";
+const char* const kSolutionTable =
+    "\n# Растворенное вещество: его свойства \"auto\" - по корреляциям в точке,\n"
+    "# названной в комментарии (evaporator --solution list)\n"
+    "[solution]\n"_cp;
 
 std::string utf8(std::string_view cp866Text) {
     std::string t = cp866::toUtf8(cp866Text);
@@ -161,9 +170,15 @@ void writeStage(std::string& out, const DialogLayout& layout, int n, bool automa
         std::string head = heading(layout, g);
         if (!head.empty() && head.back() != ':') head += ':';
         const SteamField* steam = automatic ? findSteamField(n, g.first->key) : nullptr;
+        const SolutionField* solution = automatic ? findSolutionField(n, g.first->key) : nullptr;
         std::string comment, value;
         if (steam) {
             value = automaticValue(*steam, comment);
+            v += g.fields.size();
+        } else if (solution &&
+                   solution::findSolute(kExampleSolute)->entry(solution->property).correlation) {
+            comment = cp866::toUtf8("# \"auto\": "_cp + solutionFillText(*solution)) + '\n';
+            value = "\"auto\"";
             v += g.fields.size();
         } else {
             for (std::size_t i = 0; i < g.fields.size(); ++i)
@@ -200,7 +215,9 @@ std::string fieldDescription(const DialogLayout& layout, std::string_view key, i
 
 std::string plantTemplate(bool automatic) {
     std::string out = cp866::toUtf8(kHeader);
-    if (automatic) out += cp866::toUtf8(kAutomaticHeader);
+    if (automatic)
+        out += cp866::toUtf8(kAutomaticHeader) + cp866::toUtf8(kSolutionTable) + "solute = \"" +
+               std::string(kExampleSolute) + "\"\n";
     forEachStage([&]<class Stage>(std::type_identity<Stage>, int n) {
         writeStage(out, Stage::inputLayout, n, automatic);
         return true;

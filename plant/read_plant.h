@@ -6,24 +6,27 @@
 
 #include "core/numeric_field.h"
 #include "plant/plant.h"
+#include "solution/solute.h"
 #include "stages/stage_list.h"
 
 // An input file: the stages it gives, [stage1] .. [stage7], each with the
 // texts of its input fields in code page 866 exactly as if typed (a field the
 // file does not give is empty) and where each came from; a stage without its
-// table is not run.
+// table is not run. [solution] names the solute, whose properties may then
+// be "auto" (plant/solution_fields.h).
 struct PlantFile {
     std::string name;  // the file's name, for messages
     std::array<std::optional<PlantStage>, kStageCount> stages;
+    const solution::Solute* solute = nullptr;  // [solution] solute; null without
 };
 
 // Reads and checks a TOML input file. A string value is the text typed into
 // its field; a number is typed as its shortest text that reads back as the
 // same value (an integer as its digits). A per-effect field is an array of
 // three such values. The string "auto" for a numeric key (the whole array of
-// a per-effect one, or single elements of a water or steam property's,
-// batch/steam_fields.h) marks its fields automatic, with empty texts: which
-// driver may fill them is the caller's to check. { pressure = P } (P > 0,
+// a per-effect one, or single elements of a water, steam or solution
+// property's, plant/steam_fields.h and plant/solution_fields.h) marks its fields automatic, with
+// empty texts: which driver may fill them is the caller's to check. { pressure = P } (P > 0,
 // kgf/cm2) marks a temperature that takes one automatic too, with its
 // pressure; elsewhere it is refused. On failure returns false and sets error
 // to one line (UTF-8) naming the file, the line and the key.

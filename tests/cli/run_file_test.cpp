@@ -228,8 +228,9 @@ std::vector<BadFile> badFiles() {
          "plant.toml:2: [stage2] heatingSteamTemp: \"auto\" не задает температуры: нужно { "
          "pressure = P }, P в кгс/см2 (абс.)"},
         {"an element \"auto\" of a field that is no property stays a text",
-         stage2 + "normalDepression = ['auto', 3, 5]\n", 1,
-         "Расчет 2: plant.toml:5: normalDepression = \"auto\" (корпус 1): " + notGiven},
+         "[stage2]\nheatingSteamTemp = 150\ncondenserVaporTemp = 50\n"
+         "hydraulicLoss = ['auto', 1, 1]\nnormalDepression = [2, 3, 5]\n",
+         1, "Расчет 2: plant.toml:4: hydraulicLoss = \"auto\" (корпус 1): " + notGiven},
         {"a pressure for a field that takes none", "[stage3]\ntubeLength = { pressure = 6 }\n", 2,
          "plant.toml:2: [stage3] tubeLength: { pressure = ... } допустимо только для "
          "heatingSteamTemp и condenserVaporTemp расчета 2"},
@@ -533,9 +534,19 @@ TEST_F(BatchFilesTest, TheAutoTemplateShowsWhatItTypedAndIsWrittenAsTyped) {
         if (iterate) args.insert(args.end(), {"--iterate", "--tolerance", "0.5"});
         const BatchRun r = runFile(plantTemplate(true), args);
         EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.err, "");
+        // Warnings only: the solution's values beyond the temperatures their
+        // correlations were fitted over, once the first approximation.
+        for (const std::string& line : squeezedLines(r.err))
+            EXPECT_TRUE(line.starts_with("Предупреждение: ")) << line;
         EXPECT_TRUE(hasLine(r.out, "heatingSteamTemp 158.071 (pressure = 6 кгс/см2)"));
         EXPECT_TRUE(hasLine(r.out, "condenserVaporTemp 59.6372 (pressure = 0.2 кгс/см2)"));
+        for (const std::string n : {"2", "3", "5", "6"}) {
+            const std::size_t solution = r.out.find("Расчет " + n + ": свойства раствора (NaOH)");
+            EXPECT_NE(solution, std::string::npos) << n;
+            EXPECT_EQ(solution, r.out.rfind("Расчет " + n + ": свойства раствора")) << "once";
+            EXPECT_LT(solution,
+                      r.out.find(n == "5" ? "Результаты расчета 5" : "Расчет " + n + "/"));
+        }
         for (const std::string n : {"2", "3", "4", "5", "6"}) {
             const std::size_t filled = r.out.find("Расчет " + n + ": свойства воды и пара");
             EXPECT_NE(filled, std::string::npos) << n;
@@ -546,9 +557,12 @@ TEST_F(BatchFilesTest, TheAutoTemplateShowsWhatItTypedAndIsWrittenAsTyped) {
         EXPECT_EQ(written.find("auto"), std::string::npos) << written;
         EXPECT_EQ(written.find("pressure"), std::string::npos);
         EXPECT_TRUE(hasLine(written, "heatingSteamTemp = 158.071"));
+        EXPECT_TRUE(hasLine(written, "solute = \"NaOH\""));
         const BatchRun again = runArgs({"--batch", "typed.toml", "--report", "again.prn"});
         EXPECT_EQ(again.status, 0);
-        EXPECT_EQ(again.err, "");
+        // Typed, nothing is extrapolated; the first approximation is as it was.
+        EXPECT_EQ(again.err.find("вне области"), std::string::npos);
+        EXPECT_EQ(again.err.empty(), iterate) << again.err;
         EXPECT_EQ(TempDir::read("again.prn"), TempDir::read("auto.prn"));
     }
 

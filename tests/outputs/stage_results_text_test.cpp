@@ -31,7 +31,7 @@ TEST(FilledFieldsText, FilledValuesAreShownBesideTheirKeysAndTypedOnesAsADash) {
     clearFpFlags();
     ChainRecords c{};
     ASSERT_TRUE(runChain(plant, c).ok());
-    EXPECT_EQ(cp866::toUtf8(filledFieldsText(2, *plant.stages[1])),
+    EXPECT_EQ(cp866::toUtf8(filledFieldsText(2, *plant.stages[1], plant.solute)),
               "Расчет 2: свойства воды и пара по IAPWS-IF97\n"
               "  heatingSteamTemp           158.071  (pressure = 6 кгс/см2)\n");
     const std::string r1 =
@@ -40,7 +40,7 @@ TEST(FilledFieldsText, FilledValuesAreShownBesideTheirKeysAndTypedOnesAsADash) {
         numberText(value(steam::vaporizationHeat(c.stage2Result.secondaryVaporTemp[2])));
     ASSERT_EQ(r1.size(), 7u);
     ASSERT_EQ(r3.size(), 7u);
-    EXPECT_EQ(cp866::toUtf8(filledFieldsText(3, *plant.stages[2])),
+    EXPECT_EQ(cp866::toUtf8(filledFieldsText(3, *plant.stages[2], plant.solute)),
               "Расчет 3: свойства воды и пара по IAPWS-IF97\n"
               "  vaporizationHeat           " +
                   r1 + "         -   " + r3 + "\n");

@@ -27,7 +27,7 @@ TEST(PlantFileTest, EachFieldKeepsItsTextItsLineAndWhetherItIsAuto) {
         "[stage1]\n"
         "fullName = 'auto'\n"
         "[stage2]\n"
-        "normalDepression = ['auto', 1, 2]\n");
+        "hydraulicLoss = ['auto', 1, 2]\n");
     EXPECT_EQ(plant.name, "plant.toml");
     const PlantStage& s4 = *plant.stages[3];
     EXPECT_EQ(s4.line, 2);
@@ -63,7 +63,7 @@ TEST(PlantFileTest, EachFieldKeepsItsTextItsLineAndWhetherItIsAuto) {
     EXPECT_FALSE(name.automatic);
     EXPECT_EQ(name.kind, DialogItem::Kind::textField);
     EXPECT_EQ(plant.stages[0]->find("evaporatedWater", 0)->kind, DialogItem::Kind::resultField);
-    const PlantField& element = *plant.stages[1]->find("normalDepression", 0);
+    const PlantField& element = *plant.stages[1]->find("hydraulicLoss", 0);
     EXPECT_EQ(element.text, "auto") << "only a whole key is \"auto\"";
     EXPECT_FALSE(element.automatic);
     EXPECT_FALSE(plant.stages[2].has_value());

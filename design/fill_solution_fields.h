@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "plant/plant.h"
+#include "solution/solute.h"
+#include "stages/chain_records.h"
+
+// The effects' concentrations, % by weight, at which the solution's "auto"
+// values are typed: stage 1's first estimate, or with the iteration those
+// stage 5 gave in the pass before; stage names whose effectConc they are.
+struct EffectConcentrations {
+    std::array<double, 3> values;
+    int stage;
+};
+
+// Types the automatic fields of stage n that are properties of the solution
+// (plant/solution_fields.h) from solute, at the effects' concentrations conc
+// (the feed's: stage 1's initialConc) and the temperatures in chain. A value
+// outside the range the correlation was fitted over is typed, and a warning
+// (code page 866, "Предупреждение: ...") naming the field, the state point
+// and the range is added to warnings; at a point where the correlation gives
+// no value returns false with message (code page 866) naming the field, the
+// state point and the correlation's range.
+bool fillSolutionFields(int n, PlantStage& stage, const solution::Solute& solute,
+                        const EffectConcentrations& conc, const ChainRecords& chain,
+                        std::string& message, std::vector<std::string>& warnings);
+
+// Empties what fillSolutionFields types into stage n.
+void clearSolutionFields(int n, PlantStage& stage);
