@@ -251,6 +251,41 @@ std::vector<BadFile> badFiles() {
         {"a state point of a stage not run", "[stage4]\nwaterBoilingTemp = 'auto'\n", 1,
          "Расчет 4: waterBoilingTemp (корпус 1): давление midTubePressure расчета 3 = 0 кгс/см2 "
          "вне таблиц воды и пара: 0.00623717 .. 168.551 кгс/см2\n"},
+        {"a solution that is not a table", "solution = 'NaOH'\n[stage1]\n", 2,
+         "plant.toml:1: [solution]: должна быть таблицей"},
+        {"a solution without its solute", "[solution]\n[stage1]\n", 2,
+         "plant.toml:1: [solution]: нет ключа solute"},
+        {"an unknown key of the solution", "[solution]\nsolute = 'NaOH'\nconc = 5\n[stage1]\n", 2,
+         "plant.toml:3: [solution] conc: неизвестный ключ"},
+        {"a solute that is not a text", "[solution]\nsolute = 1\n[stage1]\n", 2,
+         "plant.toml:2: [solution] solute: нужна строка"},
+        {"an unknown solute", "[solution]\nsolute = 'naoh'\n[stage1]\n", 2,
+         "plant.toml:2: [solution] solute: нет такого вещества; есть NaOH, NaCl, sucrose"},
+        {"a solution alone", "[solution]\nsolute = 'NaOH'\n", 2, "plant.toml:1: no [stageN] table"},
+        {"a solution property auto without a solute", "[stage3]\nsolutionDensity = 'auto'\n", 2,
+         "plant.toml:2: [stage3] solutionDensity: \"auto\" для свойств раствора нужна таблица "
+         "[solution] с solute (см. evaporator --template=auto)"},
+        {"an element auto of a property the solute lacks",
+         "[solution]\nsolute = 'NaOH'\n[stage6]\nsurfaceTension = [0.07, 'auto', 0.07]\n", 2,
+         "plant.toml:4: [stage6] surfaceTension: \"auto\" невозможно: у раствора NaOH нет "
+         "свойства surfaceTension: no correlation or table of the surface tension of NaOH "
+         "solutions was found in a source that could be checked"},
+        {"a concentration beyond the correlation",
+         "[solution]\nsolute = 'NaOH'\n[stage1]\nfullName = 'Иванов'\ngroup = 'ХТ-31'\n"
+         "feedRate = 1000\ninitialConc = 10\nfinalConc = 99.5\n" +
+             stage2 + "normalDepression = 'auto'\n",
+         1,
+         "Расчет 2: normalDepression (корпус 3): при концентрации effectConc расчета 1 = 99.5 % "
+         "корреляция NaOH не дает значения: она определена при 0 .. 99 %\n"},
+        {"a temperature beyond the correlation",
+         "[solution]\nsolute = 'NaOH'\n[stage1]\nfullName = 'Иванов'\ngroup = 'ХТ-31'\n"
+         "feedRate = 1000\ninitialConc = 10\nfinalConc = 30\n"
+         "[stage2]\nheatingSteamTemp = 500\ncondenserVaporTemp = 380\nhydraulicLoss = [1, 1, 1]\n"
+         "normalDepression = [1, 1, 1]\n[stage3]\nsolutionDensity = 'auto'\n",
+         1,
+         "Расчет 3: solutionDensity (корпус 1): при концентрации effectConc расчета 1 = 12.8571 % "
+         "и температуре boilingTemp расчета 2 = 462 °C корреляция NaOH не дает значения: она "
+         "определена при 0 .. 100 %, 0.01 .. 350 °C\n"},
         {"stage 6 without its heating steam",
          "[stage6]\nsecondaryVaporDensity = [1, 1, 1]\nspecificVaporizationHeat = [2e6, 2e6, 2e6]\n"
          "solutionViscosity = [1, 1, 1]\nsolutionConductivity = [1, 1, 1]\n"

@@ -151,7 +151,11 @@ TEST(PlantFileTest, ATypedValueIsItsTextWithSixSignificantDigits) {
 }
 
 TEST(PlantFileTest, AWrittenPlantReadsBackToTheSameTexts) {
-    PlantFile plant = parsed(plantTemplate());
+    PlantFile plant = parsed(plantTemplate(true));
+    ASSERT_NE(plant.solute, nullptr);
+    for (auto& stage : plant.stages)
+        for (PlantField& f : stage->fields)
+            if (f.automatic) f.type(1.25);
     PlantStage& s4 = *plant.stages[3];
     s4.find("heatLoad", 0)->text = "1.50";
     s4.find("heatLoad", 1)->text = "-0";
@@ -159,6 +163,7 @@ TEST(PlantFileTest, AWrittenPlantReadsBackToTheSameTexts) {
     s4.find("heatTransferCoeff", 0)->text = "9999999999999999999";  // beyond 64 bits
     plant.stages[0]->find("fullName", 0)->text = "Ив\"ан\\ов";
     const PlantFile back = parsed(plantText(plant));
+    EXPECT_EQ(back.solute, plant.solute);
     for (std::size_t n = 0; n < plant.stages.size(); ++n) {
         SCOPED_TRACE(n + 1);
         ASSERT_TRUE(back.stages[n].has_value());
