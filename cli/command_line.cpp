@@ -8,6 +8,7 @@
 
 #include "cli/parse_options.h"
 #include "cli/run_file.h"
+#include "cli/solution_table.h"
 #include "cli/steam_table.h"
 #include "cli/usage.h"
 #include "plant/plant_template.h"
@@ -46,6 +47,14 @@ int run(int argc, const char* const* argv) {
         case Options::Mode::steam: {
             std::string table;
             if (!steamTable(options.steamPoints, table, error)) {
+                std::fprintf(stderr, "evaporator: %s\n", error.c_str());
+                return ExitStatus::badInput;
+            }
+            return writeOut(table) ? ExitStatus::ok : ExitStatus::notWritten;
+        }
+        case Options::Mode::solution: {
+            std::string table;
+            if (!solutionTable(options.solute, options.solutionPoints, table, error)) {
                 std::fprintf(stderr, "evaporator: %s\n", error.c_str());
                 return ExitStatus::badInput;
             }

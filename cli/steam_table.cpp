@@ -1,6 +1,5 @@
 #include "cli/steam_table.h"
 
-#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -18,15 +17,6 @@ std::string utf8(const char* cp866Text) { return cp866::toUtf8(cp866Text); }
 std::string shortest(double v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.7g", v);
-    return text;
-}
-
-// Fixed notation with six significant digits or more (all of the integer
-// part), so that the trailing zeros of a figure show too.
-std::string sixDigits(double v) {
-    const int e = v == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(v))));
-    char text[48];
-    std::snprintf(text, sizeof text, "%.*f", e < 5 ? 5 - e : 0, v);
     return text;
 }
 
@@ -107,7 +97,7 @@ bool steamTable(std::string_view argument, std::string& table, std::string& erro
         for (const double v :
              {row->t, row->p, row->liquidDensity, row->vaporDensity, row->liquidEnthalpy,
               row->vaporEnthalpy, row->heat, row->heat * 1000})
-            cell(out, sixDigits(v));
+            cell(out, sixDigitsText(v));
         out += '\n';
     }
     table = std::move(out);

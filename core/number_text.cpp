@@ -9,6 +9,13 @@ std::string numberText(double value) {
     return buf;
 }
 
+std::string sixDigitsText(double v) {
+    const int e = v == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(v))));
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f", e < 5 ? 5 - e : 0, v);
+    return text;
+}
+
 std::string percentText(double fraction) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.3g", fraction * 100);

@@ -40,15 +40,14 @@ std::string stateText(const Point& p) {
     return out;
 }
 
-// "0 .. 56 %, 12.5 .. 70 °C"
-std::string rangeText(const solution::Range& r, bool temperature) {
+}  // namespace
+
+std::string solutionRangeText(const solution::Range& r, bool temperature) {
     std::string out = numberText(r.minConc) + " .. " + numberText(r.maxConc) + " %";
     if (temperature)
         out += ", " + numberText(r.minTemp) + " .. " + numberText(r.maxTemp) + " °C"_cp;
     return out;
 }
-
-}  // namespace
 
 bool fillSolutionFields(int n, PlantStage& stage, const solution::Solute& solute,
                         const EffectConcentrations& conc, const ChainRecords& chain,
@@ -73,7 +72,7 @@ bool fillSolutionFields(int n, PlantStage& stage, const solution::Solute& solute
                 message += " не дает физического значения"_cp;
             else
                 message += " не дает значения: она определена при "_cp +
-                           rangeText(c->limit, p.temperature);
+                           solutionRangeText(c->limit, p.temperature);
             return false;
         }
         f.type(v.value);
@@ -81,7 +80,8 @@ bool fillSolutionFields(int n, PlantStage& stage, const solution::Solute& solute
             warnings.push_back("Предупреждение: Расчет "_cp + std::to_string(n) + ": " +
                                fieldName(stage, f) + ": " + s->what + ", при "_cp + stateText(p) +
                                " вне области, по которой подобрана корреляция ("_cp +
-                               rangeText(c->validated, p.temperature) + "): набрано "_cp + f.text);
+                               solutionRangeText(c->validated, p.temperature) + "): набрано "_cp +
+                               f.text);
     }
     return true;
 }

@@ -28,5 +28,9 @@ bool fillSolutionFields(int n, PlantStage& stage, const solution::Solute& solute
                         const EffectConcentrations& conc, const ChainRecords& chain,
                         std::string& message, std::vector<std::string>& warnings);
 
+// A correlation's range (code page 866): "0 .. 56 %, 12.5 .. 70 °C", without
+// the temperatures for a property that takes none.
+std::string solutionRangeText(const solution::Range& range, bool temperature);
+
 // Empties what fillSolutionFields types into stage n.
 void clearSolutionFields(int n, PlantStage& stage);
