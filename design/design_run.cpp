@@ -50,7 +50,7 @@ DesignRun runDesign(const PlantFile& plant, const DesignOptions& options) {
         for (std::string& line : kept.take()) addLine(run.warnings, std::move(line));
     }
     const Iteration& it = run.iteration;
-    for (const std::string& w : it.run.warnings) addLine(run.warnings, w);
+    for (const SolutionPoint& p : it.run.warnings) addLine(run.warnings, solutionWarningText(p));
     const std::optional<double> firstPassTolerance =
         options.iterate ? std::nullopt : std::optional<double>(options.tolerance);
     for (std::string& w : designWarnings(plant, it.passes.empty() ? nullptr : &it.passes.front(),

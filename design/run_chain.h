@@ -24,8 +24,8 @@ struct ChainRun {
     bool inputRefused = false;  // the stage refused its input; otherwise its calculation failed
     std::string message;        // the refusal as its box shows it (code page 866)
     std::vector<StageResults> results;  // of the stages that ran, in order
-    // The warnings of the solution's values typed (code page 866), in order.
-    std::vector<std::string> warnings;
+    // The solution's values typed outside their correlations' data, in order.
+    std::vector<SolutionPoint> warnings;
 
     bool ok() const { return refusedStage == 0; }
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/cp866.h"
 #include "core/fp_env.h"
@@ -94,8 +95,10 @@ TEST_F(SolutionFieldsTest, AValueBeyondTheFittedRangeIsTypedWithAWarningNamingIt
     ASSERT_TRUE(run.ok());
     ASSERT_GT(c.stage2Result.boilingTemp[0], 120);
     ASSERT_LT(c.stage2Result.boilingTemp[1], 120);
+    std::vector<std::string> warnings;
+    for (const SolutionPoint& p : run.warnings) warnings.push_back(solutionWarningText(p));
     const auto density = [&](int k) {
-        return std::count_if(run.warnings.begin(), run.warnings.end(), [&](const std::string& w) {
+        return std::count_if(warnings.begin(), warnings.end(), [&](const std::string& w) {
             return w.starts_with("Предупреждение: Расчет 3: solutionDensity (корпус "_cp +
                                  std::to_string(k) + "):");
         });
@@ -111,8 +114,8 @@ TEST_F(SolutionFieldsTest, AValueBeyondTheFittedRangeIsTypedWithAWarningNamingIt
         " °C вне области, по которой подобрана корреляция (0 .. 50.29 %, 4 .. 120 °C): "
         "набрано " +
         plant.stages[2]->find("solutionDensity", 0)->text;
-    EXPECT_NE(std::find(run.warnings.begin(), run.warnings.end(), cp866::fromUtf8(expected)),
-              run.warnings.end());
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), cp866::fromUtf8(expected)),
+              warnings.end());
 }
 
 // Pass 2 runs stage 2 again, its depressions at the concentrations of pass
