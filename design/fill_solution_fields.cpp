@@ -12,10 +12,13 @@ bool within(double x, double lo, double hi) {
     return std::isgreaterequal(x, lo) && std::islessequal(x, hi);
 }
 
-std::string fieldName(const SolutionPoint& p) {
-    std::string out(p.field->key);
-    if (p.perEffect) out += " (корпус "_cp + std::to_string(p.element + 1) + ")";
-    return out;
+void appendFieldName(std::string& out, const SolutionPoint& p) {
+    out += p.field->key;
+    if (p.perEffect) {
+        out += " (корпус "_cp;
+        out += static_cast<char>('1' + p.element);
+        out += ')';
+    }
 }
 
 bool usesTemperature(const SolutionPoint& p) {
@@ -24,15 +27,23 @@ bool usesTemperature(const SolutionPoint& p) {
 
 // "концентрации effectConc расчета 1 = 12.8571 % и температуре boilingTemp
 // расчета 2 = 105.3 °C"
-std::string stateText(const SolutionPoint& p) {
-    std::string out = "концентрации "_cp;
-    out += p.field->feed ? "initialConc расчета 1"_cp
-                         : "effectConc расчета "_cp + std::to_string(p.concStage);
-    out += " = " + numberText(p.conc) + " %";
-    if (usesTemperature(p))
-        out += " и температуре "_cp + pointText(*p.field->temperature) + " = " +
-               numberText(p.temp) + " °C"_cp;
-    return out;
+void appendState(std::string& out, const SolutionPoint& p) {
+    out += "концентрации "_cp;
+    if (p.field->feed) {
+        out += "initialConc расчета 1"_cp;
+    } else {
+        out += "effectConc расчета "_cp;
+        out += std::to_string(p.concStage);
+    }
+    out += " = ";
+    out += numberText(p.conc);
+    out += " %";
+    if (!usesTemperature(p)) return;
+    out += " и температуре "_cp;
+    out += pointText(*p.field->temperature);
+    out += " = ";
+    out += numberText(p.temp);
+    out += " °C"_cp;
 }
 
 }  // namespace
@@ -45,11 +56,21 @@ std::string solutionRangeText(const solution::Range& r, bool temperature) {
 }
 
 std::string solutionWarningText(const SolutionPoint& p) {
-    return "Предупреждение: Расчет "_cp + std::to_string(p.field->stage) + ": " + fieldName(p) +
-           ": " + p.field->what + ", при "_cp + stateText(p) +
-           " вне области, по которой подобрана корреляция ("_cp +
-           solutionRangeText(p.correlation->validated, usesTemperature(p)) + "): набрано "_cp +
-           numberText(p.value);
+    std::string out;
+    out.reserve(400);
+    out += "Предупреждение: Расчет "_cp;
+    out += std::to_string(p.field->stage);
+    out += ": ";
+    appendFieldName(out, p);
+    out += ": ";
+    out += p.field->what;
+    out += ", при "_cp;
+    appendState(out, p);
+    out += " вне области, по которой подобрана корреляция ("_cp;
+    out += solutionRangeText(p.correlation->validated, usesTemperature(p));
+    out += "): набрано "_cp;
+    out += numberText(p.value);
+    return out;
 }
 
 bool fillSolutionFields(int n, PlantStage& stage, const solution::Solute& solute,
@@ -77,8 +98,12 @@ bool fillSolutionFields(int n, PlantStage& stage, const solution::Solute& solute
             continue;
         }
         const solution::Correlation* c = p.correlation;
-        message =
-            fieldName(p) + ": при "_cp + stateText(p) + " корреляция "_cp + std::string(solute.key);
+        message.clear();
+        appendFieldName(message, p);
+        message += ": при "_cp;
+        appendState(message, p);
+        message += " корреляция "_cp;
+        message += solute.key;
         if (!c)
             message += " не дает значения: "_cp + std::string(v.reason);
         else if (within(p.conc, c->limit.minConc, c->limit.maxConc) &&
