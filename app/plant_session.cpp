@@ -5,6 +5,7 @@
 
 #include "core/cp866.h"
 #include "core/echoed_text.h"
+#include "design/fill_solution_fields.h"
 #include "design/fill_steam_fields.h"
 #include "dialogs/field_texts.h"
 #include "dialogs/stage_dialogs.h"
@@ -34,16 +35,43 @@ void PlantSession::fill(int index, const StageDialogs& dialogs) {
     std::vector<std::string>& shown = filled[static_cast<std::size_t>(index)];
     const FieldTexts texts = fieldTexts(dialog);
     const ChainRecords chain = ownRecords(dialogs);
+    const PlantStage solutionTyped = solutionValues(n, dialogs, chain);
     for (std::size_t i = 0; i < fields.size() && i < texts.size(); ++i) {
-        const SteamField* s = filledSteamField(n, fields[i]);
-        if (!s || texts[i] != shown[i]) continue;
+        if (texts[i] != shown[i]) continue;
         PlantField typed = fields[i];
-        double at = 0;
-        if (s->takesPressure() || holdsResults(dialogs, s->point.stage))
-            if (const auto value = steamFieldValue(*s, typed, chain, at)) typed.type(*value);
+        if (const SteamField* s = filledSteamField(n, fields[i])) {
+            double at = 0;
+            if (s->takesPressure() || holdsResults(dialogs, s->point.stage))
+                if (const auto value = steamFieldValue(*s, typed, chain, at)) typed.type(*value);
+        } else if (filledSolutionField(n, fields[i])) {
+            typed.text = solutionTyped.fields[i].text;
+        } else {
+            continue;
+        }
         setFieldText(dialog, i, typed.text);
         shown[i] = typed.text;
     }
+}
+
+PlantStage PlantSession::solutionValues(int n, const StageDialogs& dialogs,
+                                        const ChainRecords& chain) const {
+    PlantStage stage = *file.plant.stages[static_cast<std::size_t>(n - 1)];
+    clearSolutionFields(n, stage);
+    const solution::Solute* solute = file.plant.solute;
+    // The effects' concentrations are stage 1's; the temperatures those of
+    // the stage the field names. Until those have run, nothing is typed.
+    bool reached = solute && holdsResults(dialogs, 1);
+    for (const PlantField& f : stage.fields)
+        if (const SolutionField* s = filledSolutionField(n, f); s && s->temperature)
+            reached = reached && holdsResults(dialogs, s->temperature->stage);
+    if (!reached) return stage;
+    const EffectConcentrations conc{
+        {chain.stage1.effectConc[0], chain.stage1.effectConc[1], chain.stage1.effectConc[2]}, 1};
+    std::string message;
+    std::vector<SolutionPoint> warnings;
+    if (!fillSolutionFields(n, stage, *solute, conc, chain, message, warnings))
+        clearSolutionFields(n, stage);
+    return stage;
 }
 
 std::string PlantSession::editedText(const StageDialogs& dialogs) const {
@@ -57,7 +85,7 @@ std::string PlantSession::editedText(const StageDialogs& dialogs) const {
         for (std::size_t i = 0; i < fields.size() && i < texts.size(); ++i) {
             PlantField& f = fields[i];
             if (f.kind == DialogItem::Kind::resultField ||
-                (filledSteamField(n, f) && texts[i] == shown[i]))
+                ((filledSteamField(n, f) || filledSolutionField(n, f)) && texts[i] == shown[i]))
                 continue;
             f.text = texts[i];
             f.automatic = false;

@@ -35,6 +35,11 @@ public:
     bool save(const StageDialogs& dialogs, std::string& error) const;
 
 private:
+    // Stage n's fields with its automatic solution values typed as --batch
+    // types them, where the stages they are taken from have run; empty
+    // otherwise.
+    PlantStage solutionValues(int n, const StageDialogs& dialogs, const ChainRecords& chain) const;
+
     OpenedPlant file;  // every stage there, those the file lacks with no field given
     // The text last filled into each field of each stage; empty for the others.
     std::array<std::vector<std::string>, kStageCount> filled;

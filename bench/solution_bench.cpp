@@ -1,9 +1,17 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <string>
+#include <vector>
 
+#include "core/fp_env.h"
+#include "design/fill_solution_fields.h"
+#include "design/run_chain.h"
+#include "outputs/stage_results_text.h"
+#include "plant/plant_template.h"
 #include "solution/solute.h"
 #include "solution/solutes.h"
 
@@ -27,7 +35,7 @@ const std::array<Point, kPoints> kGrid = [] {
     return g;
 }();
 
-const solution::Solute& naoh() { return *solution::findSolute("naoh"); }
+const solution::Solute& naoh() { return *solution::findSolute("NaOH"); }
 
 void runOver(benchmark::State& state, solution::Property property) {
     const solution::Solute& solute = naoh();
@@ -86,8 +94,53 @@ void BM_SolutionStdPowReference(benchmark::State& state) {
     }
 }
 
+// A design's fill of its "auto" solution values against the design: in
+// every round, one pass of the template with every value "auto" as --batch
+// runs it (the chain with its fills of water, steam and solution values,
+// and its results text), then the fills of the solution's values alone at
+// that pass's state points. vsDesign is the ratio of their sums, the goal
+// under 0.1; vsChain the same against the chain alone.
+void BM_SolutionFillVsDesign(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    PlantFile plant;
+    std::string error;
+    parsePlantText(plantTemplate(true), "template", plant, error);
+    std::chrono::duration<double> design{}, chainOnly{}, fill{};
+    for (auto _ : state) {
+        PlantFile pass = plant;
+        ChainRecords chain{};
+        clearFpFlags();
+        const Clock::time_point t0 = Clock::now();
+        const ChainRun run = runChain(pass, chain);
+        const Clock::time_point chained = Clock::now();
+        const std::string text = chainResultsText(run, pass);
+        benchmark::DoNotOptimize(text.data());
+        const Clock::time_point t1 = Clock::now();
+        const EffectConcentrations conc{
+            {chain.stage1.effectConc[0], chain.stage1.effectConc[1], chain.stage1.effectConc[2]},
+            1};
+        std::string message;
+        std::vector<SolutionPoint> warnings;
+        bool filled = true;
+        for (int n = 1; n <= kStageCount; ++n)
+            filled = fillSolutionFields(n, *pass.stages[static_cast<std::size_t>(n - 1)],
+                                        *pass.solute, conc, chain, message, warnings) &&
+                     filled;
+        const Clock::time_point t2 = Clock::now();
+        if (!run.ok() || !filled) state.SkipWithError("the template was refused");
+        benchmark::DoNotOptimize(warnings.data());
+        design += t1 - t0;
+        chainOnly += chained - t0;
+        fill += t2 - t1;
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+    }
+    state.counters["vsDesign"] = fill / design;
+    state.counters["vsChain"] = fill / chainOnly;
+}
+
 }  // namespace
 
+BENCHMARK(BM_SolutionFillVsDesign)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SolutionDepression);
 BENCHMARK(BM_SolutionDensity);
 BENCHMARK(BM_SolutionHeatCapacity);

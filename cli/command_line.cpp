@@ -7,6 +7,7 @@
 #include "cli/messages.h"
 #include "cli/parse_options.h"
 #include "cli/run_file.h"
+#include "cli/solution_table.h"
 #include "cli/steam_table.h"
 #include "cli/usage.h"
 #include "core/cp866.h"
@@ -59,6 +60,14 @@ int run(int argc, const char* const* argv, OpenedPlant& opened) {
             if (openPlant(options, opened, error)) return kOpenInteractive;
             std::fprintf(stderr, "%s\n", error.c_str());
             return ExitStatus::badInput;
+        case Options::Mode::solution: {
+            std::string table;
+            if (!solutionTable(options.solute, options.solutionPoints, table, error)) {
+                std::fprintf(stderr, "evaporator: %s\n", error.c_str());
+                return ExitStatus::badInput;
+            }
+            return writeOut(table) ? ExitStatus::ok : ExitStatus::notWritten;
+        }
         case Options::Mode::batch:
             break;
     }

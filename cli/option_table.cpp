@@ -84,8 +84,8 @@ constexpr OptionRow kOptions[] = {
      "                               (--read-only: не записывается)\n"_cp},
     {"--template", Value::optional, true, Mode::writeTemplate, true, "", false, takeTemplate,
      "  evaporator --template[=auto] исходный файл с данными примера установки\n"
-     "                               (на стандартный вывод); =auto: свойства воды\n"
-     "                               и пара - \"auto\", температуры расчета 2 -\n"
+     "                               (на стандартный вывод); =auto: свойства воды,\n"
+     "                               пара и раствора - \"auto\", температуры расчета 2 -\n"
      "                               { pressure = P }, их заполняет --batch\n"_cp},
     {"--batch", Value::required, true, Mode::batch, true, "", false,
      [](Options& o, std::string_view value, std::string_view, std::string&) {
@@ -153,6 +153,15 @@ constexpr OptionRow kOptions[] = {
      "                               свойства воды и пара на линии насыщения\n"
      "                               (IAPWS-IF97): t в С, p в кгс/см2 (абс.);\n"
      "                               --results: таблица в CSV или JSON\n"_cp},
+    {"--solution", Value::required, true, Mode::solution, true, "", false,
+     [](Options& o, std::string_view value, std::string_view, std::string&) {
+         o.solute = value;
+         return true;
+     },
+     "  evaporator --solution ВЕЩЕСТВО c=C t=T|list\n"
+     "                               свойства раствора (c в %вес, t в С, каждое -\n"
+     "                               число или ОТ:ДО:ШАГ) по корреляциям; list -\n"
+     "                               вещества, их свойства и области данных\n"_cp},
     {"--help", Value::none, true, Mode::help, true, "", false, none,
      "  evaporator -h, --help        эта справка\n"_cp, "-h"},
     {"--version", Value::none, true, Mode::version, true, "", false, none,

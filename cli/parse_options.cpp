@@ -63,6 +63,11 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
     bool modeGiven = false;
     for (int i = 0; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        // The points of --solution follow it.
+        if (options.mode == Options::Mode::solution && !argument.starts_with("-")) {
+            options.solutionPoints.emplace_back(argument);
+            continue;
+        }
         std::string_view name = argument, value;
         bool hasValue = false;
         if (const auto eq = name.find('=');

@@ -11,6 +11,11 @@
 // digits ("6666.67", "1e-05"); always fits a numeric field.
 std::string numberText(double value);
 
+// Fixed notation with six significant digits or more (all of the integer
+// part), so that the trailing zeros of a figure show too ("6.00000",
+// "0.000325782", "2088095"), as the property tables print them.
+std::string sixDigitsText(double value);
+
 // A fraction as a percentage, three significant digits (0.016 -> "1.6").
 std::string percentText(double fraction);
 

@@ -50,6 +50,7 @@ DesignRun runDesign(const PlantFile& plant, const DesignOptions& options) {
         for (std::string& line : kept.take()) addLine(run.warnings, std::move(line));
     }
     const Iteration& it = run.iteration;
+    for (const SolutionPoint& p : it.run.warnings) addLine(run.warnings, solutionWarningText(p));
     switch (it.end) {
         case IterationEnd::converged:
             break;

@@ -31,8 +31,9 @@ struct DesignRun {
     int stage = 0;        // the stage that refused or failed; 0 otherwise
     std::string message;  // its message, code page 866, as its box shows it
     // The math library's lines ("pow: DOMAIN error") in order, then the
-    // design's warnings ("Предупреждение: ..."), code page 866, without
-    // line feeds.
+    // design's warnings ("Предупреждение: ...": the solution's values of
+    // the last pass outside their correlations' ranges, then those of
+    // design_warnings.h), code page 866, without line feeds.
     std::vector<std::string> warnings;
     // The last pass's figures, when stages 4 to 7 ran through (also without
     // convergence), with the feed counted when the file gives its

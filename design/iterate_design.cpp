@@ -4,9 +4,29 @@
 #include <cmath>
 #include <string>
 
+#include "plant/solution_fields.h"
+
 namespace {
 
 using Stage4Texts = std::vector<std::string>;
+
+// What a pass starts from: the texts of stage 4 it types, and the
+// concentrations the solution's values are typed at.
+struct PassStart {
+    Stage4Texts texts;
+    std::array<double, 3> conc;
+    bool operator==(const PassStart&) const = default;
+};
+
+// Whether the file gives any of the solution's values as "auto".
+bool typesSolution(const PlantFile& plant) {
+    if (!plant.solute) return false;
+    for (int n = 1; n <= kStageCount; ++n)
+        if (const auto& stage = plant.stages[static_cast<std::size_t>(n - 1)])
+            for (const PlantField& f : stage->fields)
+                if (filledSolutionField(n, f)) return true;
+    return false;
+}
 
 // The texts of the iterated fields, in the order of kIteratedKeys.
 Stage4Texts iteratedTexts(const PlantStage& stage) {
@@ -71,36 +91,43 @@ Iteration iterateDesign(const PlantFile& plant, const IterateOptions& options) {
     for (PlantField& f : stage4(it.plant).fields)
         if (f.automatic && isIteratedField(kIteratedStage, f.key)) f.type(1);
     // Stages 1 to 3 do not read stage 4: they run once, and every pass
-    // starts from their records.
+    // starts from their records; stages 2 and 3 run in every pass when they
+    // take the solution's values at the concentrations of stage 5.
+    if (typesSolution(plant)) it.firstPassStage = 2;
     ChainRecords head{};
-    it.run = runChain(it.plant, head, 1, kIteratedStage - 1);
+    it.run = runChain(it.plant, head, 1, it.firstPassStage - 1);
     if (!it.run.ok()) {
         it.chain = head;
         it.end = IterationEnd::refused;
         return it;
     }
-    const std::vector<StageResults> before = std::move(it.run.results);
-    // The last pass's results follow those of stages 1 to 3.
+    const ChainRun before = std::move(it.run);
+    // The last pass's results and warnings follow those of the stages before it.
     const auto finish = [&](IterationEnd end) {
         it.end = end;
-        it.run.results.insert(it.run.results.begin(), before.begin(), before.end());
+        it.run.results.insert(it.run.results.begin(), before.results.begin(), before.results.end());
+        it.run.warnings.insert(it.run.warnings.begin(), before.warnings.begin(),
+                               before.warnings.end());
         return std::move(it);
     };
-    std::vector<Stage4Texts> typed;
+    EffectConcentrations conc{values(head.stage1.effectConc), 1};
+    std::vector<PassStart> started;
     for (int pass = 1;; ++pass) {
         it.chain = head;
-        it.run = runChain(it.plant, it.chain, kIteratedStage);
+        it.run = runChain(it.plant, it.chain, it.firstPassStage, kStageCount, &conc);
         if (!it.run.ok()) return finish(IterationEnd::refused);
         it.passes.push_back(designPass(it.chain));
         if (it.passes.back().surfacesAgree(options.tolerance))
             return finish(IterationEnd::converged);
         if (pass >= options.maxPasses) return finish(IterationEnd::passLimit);
-        typed.push_back(iteratedTexts(stage4(it.plant)));
+        started.push_back({iteratedTexts(stage4(it.plant)), conc.values});
         PlantFile next = it.plant;
         typeComputed(stage4(next), it.chain);
-        const auto repeated = std::find(typed.begin(), typed.end(), iteratedTexts(stage4(next)));
-        if (repeated != typed.end()) {
-            it.repeatedPass = static_cast<int>(repeated - typed.begin()) + 1;
+        if (it.firstPassStage == 2) conc = {values(it.chain.stage5Result.effectConc), 5};
+        const auto repeated = std::find(started.begin(), started.end(),
+                                        PassStart{iteratedTexts(stage4(next)), conc.values});
+        if (repeated != started.end()) {
+            it.repeatedPass = static_cast<int>(repeated - started.begin()) + 1;
             return finish(IterationEnd::cycle);
         }
         it.plant = std::move(next);

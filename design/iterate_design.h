@@ -61,6 +61,9 @@ enum class IterationEnd {
 
 struct Iteration {
     IterationEnd end = IterationEnd::refused;
+    // The first stage of every pass: 4, or 2 when the solution's values are
+    // typed anew at the concentrations of the pass before.
+    int firstPassStage = kIteratedStage;
     std::vector<DesignPass> passes;  // every pass that ran through stage 7, the first included
     int repeatedPass = 0;            // a cycle: the pass (from 1) whose texts the next would type
     // The last pass run, through or refused: the file as typed into it, its
@@ -73,7 +76,9 @@ struct Iteration {
 // Runs the chain of plant, whose "auto" loads and coefficients of stage 4
 // take "1", then again with stage 4's loads and coefficients typed from
 // stages 5 and 6 ("%g"), until the surfaces of a pass agree, a pass would
-// type the texts of an earlier one, maxPasses have run or a stage refuses.
+// start as an earlier one did, maxPasses have run or a stage refuses.
 // Every pass types the water and steam properties of its stages anew
-// (runChain). The file must give stages 4 to 7.
+// (runChain). With any of the solution's values "auto", every pass after
+// the first runs stages 2 to 7 with them typed at the concentrations stage 5
+// gave in the pass before. The file must give stages 4 to 7.
 Iteration iterateDesign(const PlantFile& plant, const IterateOptions& options);

@@ -82,18 +82,35 @@ bool runStage(int n, const PlantStage& stage, ChainRecords& chain, ChainRun& run
     return true;
 }
 
+// Types stage n's solution values when the file names its solute.
+bool fillSolution(int n, PlantStage& stage, const PlantFile& plant, const ChainRecords& chain,
+                  const EffectConcentrations* conc, ChainRun& run) {
+    if (!plant.solute) return true;
+    const EffectConcentrations first{
+        {chain.stage1.effectConc[0], chain.stage1.effectConc[1], chain.stage1.effectConc[2]}, 1};
+    return fillSolutionFields(n, stage, *plant.solute, conc ? *conc : first, chain, run.message,
+                              run.warnings);
+}
+
+void clearAutomatic(int n, PlantStage& stage) {
+    clearSteamFields(n, stage);
+    clearSolutionFields(n, stage);
+}
+
 }  // namespace
 
-ChainRun runChain(PlantFile& plant, ChainRecords& chain, int first, int last) {
+ChainRun runChain(PlantFile& plant, ChainRecords& chain, int first, int last,
+                  const EffectConcentrations* conc) {
     ChainRun run;
     forEachStage([&]<class Stage>(std::type_identity<Stage>, int n) {
         auto& stage = plant.stages[static_cast<std::size_t>(n - 1)];
         if (n < first || n > last || !stage) return true;
         // A stage not reached, or whose state point is out of range, typed nothing.
         if (!run.ok()) {
-            clearSteamFields(n, *stage);
-        } else if (!fillSteamFields(n, *stage, chain, run.message)) {
-            clearSteamFields(n, *stage);
+            clearAutomatic(n, *stage);
+        } else if (!fillSteamFields(n, *stage, chain, run.message) ||
+                   !fillSolution(n, *stage, plant, chain, conc, run)) {
+            clearAutomatic(n, *stage);
             run.refusedStage = n;
         } else if (!runStage<Stage>(n, *stage, chain, run)) {
             run.refusedStage = n;

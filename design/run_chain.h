@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "design/fill_solution_fields.h"
 #include "plant/read_plant.h"
 #include "stages/chain_records.h"
 
@@ -26,6 +27,8 @@ struct ChainRun {
     // (design/failure_cause.h); empty otherwise.
     std::string cause;
     std::vector<StageResults> results;  // of the stages that ran, in order
+    // The solution's values typed outside their correlations' data, in order.
+    std::vector<SolutionPoint> warnings;
 
     bool ok() const { return refusedStage == 0; }
 };
@@ -35,6 +38,9 @@ struct ChainRun {
 // every stage taking over the records of the stages before it in chain
 // (zeros for a stage not run), until one refuses. Right before a stage runs,
 // its automatic water and steam properties are typed into plant from chain
-// (design/fill_steam_fields.h); a state point out of their range refuses the stage.
-// Those of the stages in the range that do not run are left empty.
-ChainRun runChain(PlantFile& plant, ChainRecords& chain, int first = 1, int last = kStageCount);
+// (design/fill_steam_fields.h), and the solution's (design/fill_solution_fields.h)
+// at the effects' concentrations conc (null: stage 1's in chain); a state
+// point out of their range refuses the stage. Those of the stages in the
+// range that do not run are left empty.
+ChainRun runChain(PlantFile& plant, ChainRecords& chain, int first = 1, int last = kStageCount,
+                  const EffectConcentrations* conc = nullptr);

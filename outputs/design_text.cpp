@@ -25,11 +25,12 @@ std::string row(const std::vector<std::string>& cells) {
 
 }  // namespace
 
-std::string passTableText(const std::vector<DesignPass>& passes) {
-    std::string out =
-        "Проходы расчетов 4 - 7: Q и K - нагрузки и коэффициенты, набранные в расчете 4,\n"
-        "dt - его полезные разности температур, F = Q5 / (K6 / 1000 * dt) - поверхности,\n"
-        "которые нужны корпусам, F7 - поверхность расчета 7 (она в отчете).\n"_cp;
+std::string passTableText(const std::vector<DesignPass>& passes, int firstStage) {
+    std::string out = "Проходы расчетов "_cp + std::to_string(firstStage) +
+                      " - 7: Q и K - нагрузки и коэффициенты, набранные в расчете 4,\n"
+                      "dt - его полезные разности температур, F = Q5 / (K6 / 1000 * dt) - "
+                      "поверхности,\n"
+                      "которые нужны корпусам, F7 - поверхность расчета 7 (она в отчете).\n"_cp;
     out += row(
         {"Проход"_cp, "Корпус"_cp, "Q", "K", "dt", "F", "Разброс"_cp, "F7", "Пар"_cp, "Трубок"_cp});
     out += row({"", "", "кВт"_cp, "кВт/м2К"_cp, "С"_cp, "м2"_cp, "%", "м2"_cp, "кг/ч"_cp, ""});
@@ -103,7 +104,7 @@ std::string refusalText(const Iteration& it) {
 std::string designResultsText(const DesignRun& run, bool iterate) {
     const Iteration& it = run.iteration;
     std::string out;
-    if (iterate && !it.passes.empty()) out = passTableText(it.passes) + '\n';
+    if (iterate && !it.passes.empty()) out = passTableText(it.passes, it.firstPassStage) + '\n';
     if (it.end == IterationEnd::converged || (it.end == IterationEnd::refused && it.passes.empty()))
         out += chainResultsText(it.run, it.plant);
     if (it.end == IterationEnd::converged && run.summary) out += '\n' + summaryText(*run.summary);

@@ -13,8 +13,8 @@
 // The table of the passes: per pass and effect the loads and coefficients
 // typed into stage 4, its useful temperature differences and the surfaces
 // they need; per pass the spread, stage 7's surface, the steam consumption
-// and the tube count.
-std::string passTableText(const std::vector<DesignPass>& passes);
+// and the tube count. firstStage is the first stage each pass ran.
+std::string passTableText(const std::vector<DesignPass>& passes, int firstStage = kIteratedStage);
 
 // What a run ends its results with: the summary's figures
 // (design/design_summary.h), those of the feed when it is counted.

@@ -7,6 +7,7 @@
 
 #include "core/cp866.h"
 #include "core/number_text.h"
+#include "plant/solution_fields.h"
 #include "plant/steam_fields.h"
 
 namespace {
@@ -67,7 +68,12 @@ std::string resultsText(const DialogLayout& layout, const void* record, bool fro
     return std::string(layout.title) + '\n' + grid.text();
 }
 
-std::string filledFieldsText(int n, const PlantStage& stage) {
+namespace {
+
+// The lines of the fields filled takes, a line a key beside it: a value of
+// each effect ("-" for one the file types itself), right-aligned.
+template <class Filled>
+std::string filledLines(const PlantStage& stage, Filled filled) {
     // A key's column, then one of each value, right-aligned.
     constexpr std::size_t kKeyWidth = 26, kValueWidth = 10;
     std::string out;
@@ -76,12 +82,11 @@ std::string filledFieldsText(int n, const PlantStage& stage) {
         std::size_t end = i + 1;
         while (end < fields.size() && fields[end].key == fields[i].key) ++end;
         if (std::any_of(fields.begin() + static_cast<std::ptrdiff_t>(i),
-                        fields.begin() + static_cast<std::ptrdiff_t>(end),
-                        [&](const PlantField& f) { return filledSteamField(n, f) != nullptr; })) {
+                        fields.begin() + static_cast<std::ptrdiff_t>(end), filled)) {
             std::string line = "  " + std::string(fields[i].key);
             line.resize(std::max(kKeyWidth, line.size() + 1), ' ');
             for (std::size_t j = i; j < end; ++j) {
-                const std::string value = filledSteamField(n, fields[j]) ? fields[j].text : "-";
+                const std::string value = filled(fields[j]) ? fields[j].text : "-";
                 line += std::string(std::max(kValueWidth, value.size() + 1) - value.size(), ' ') +
                         value;
             }
@@ -91,14 +96,29 @@ std::string filledFieldsText(int n, const PlantStage& stage) {
         }
         i = end;
     }
-    if (out.empty()) return out;
-    return "Расчет "_cp + std::to_string(n) + ": свойства воды и пара по IAPWS-IF97\n"_cp + out;
+    return out;
+}
+
+}  // namespace
+
+std::string filledFieldsText(int n, const PlantStage& stage, const solution::Solute* solute) {
+    std::string out =
+        filledLines(stage, [&](const PlantField& f) { return filledSteamField(n, f) != nullptr; });
+    if (!out.empty())
+        out = "Расчет "_cp + std::to_string(n) + ": свойства воды и пара по IAPWS-IF97\n"_cp + out;
+    if (!solute) return out;
+    const std::string solution = filledLines(
+        stage, [&](const PlantField& f) { return filledSolutionField(n, f) != nullptr; });
+    if (solution.empty()) return out;
+    return out + "Расчет "_cp + std::to_string(n) + ": свойства раствора ("_cp +
+           std::string(solute->key) + ")\n" + solution;
 }
 
 std::string chainResultsText(const ChainRun& run, const PlantFile& plant) {
     std::string text;
     for (const StageResults& r : run.results)
-        text += filledFieldsText(r.stage, *plant.stages[static_cast<std::size_t>(r.stage - 1)]) +
+        text += filledFieldsText(r.stage, *plant.stages[static_cast<std::size_t>(r.stage - 1)],
+                                 plant.solute) +
                 resultsText(*r.layout, r.record.data(), r.fromFirstResult);
     return text;
 }

@@ -19,8 +19,9 @@
 std::string resultsText(const DialogLayout& layout, const void* record, bool fromFirstResult);
 
 // What was typed into stage n's automatic water and steam properties, a
-// line a key beside it, with a heading; empty when nothing was.
-std::string filledFieldsText(int n, const PlantStage& stage);
+// line a key beside it, with a heading, then the same for the properties of
+// the solution of solute (null: none); empty when nothing was.
+std::string filledFieldsText(int n, const PlantStage& stage, const solution::Solute* solute);
 
 // The results of every stage that ran, each after what was typed into its
 // automatic fields in plant (the file as the run typed it).

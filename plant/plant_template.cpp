@@ -11,7 +11,9 @@
 
 #include "core/cp866.h"
 #include "core/number_text.h"
+#include "plant/solution_fields.h"
 #include "plant/steam_fields.h"
+#include "solution/solutes.h"
 #include "stages/record_units.h"
 #include "stages/stage_list.h"
 
@@ -96,6 +98,13 @@ const char* const kAutomaticHeader =
     "# \"auto\" - значение из таблиц воды и пара (IAPWS-IF97) в точке, названной\n"
     "# в комментарии, для всего массива или одного корпуса; { pressure = P } -\n"
     "# температура насыщения при давлении P кгс/см2 (абс.).\n"_cp;
+// The example's solute, whose properties the template with "auto" leaves to
+// solution/ where it has them.
+constexpr std::string_view kExampleSolute = "NaOH";
+const char* const kSolutionTable =
+    "\n# Растворенное вещество: его свойства \"auto\" - по корреляциям в точке,\n"
+    "# названной в комментарии (evaporator --solution list)\n"
+    "[solution]\n"_cp;
 
 std::string utf8(std::string_view cp866Text) {
     std::string t = cp866::toUtf8(cp866Text);
@@ -217,9 +226,14 @@ void writeStage(std::string& out, const DialogLayout& layout, int n, bool automa
         std::string head = heading(layout, g);
         if (!head.empty() && head.back() != ':') head += ':';
         const SteamField* steam = automatic ? findSteamField(n, g.first->key) : nullptr;
+        const SolutionField* solution = automatic ? findSolutionField(n, g.first->key) : nullptr;
         std::string comment, value;
         if (steam) {
             value = automaticValue(*steam, comment);
+        } else if (solution &&
+                   solution::findSolute(kExampleSolute)->entry(solution->property).correlation) {
+            comment = cp866::toUtf8("# \"auto\": "_cp + solutionFillText(*solution)) + '\n';
+            value = "\"auto\"";
         } else {
             for (const char* t : exampleTexts(n, g.first->key))
                 value += (value.empty() ? "" : ", ") + cp866::toUtf8(t);
@@ -280,7 +294,9 @@ std::string exampleMismatch(std::span<const DialogLayout* const> layouts) {
 
 std::string plantTemplate(bool automatic) {
     std::string out = cp866::toUtf8(kHeader);
-    if (automatic) out += cp866::toUtf8(kAutomaticHeader);
+    if (automatic)
+        out += cp866::toUtf8(kAutomaticHeader) + cp866::toUtf8(kSolutionTable) + "solute = \"" +
+               std::string(kExampleSolute) + "\"\n";
     forEachStage([&]<class Stage>(std::type_identity<Stage>, int n) {
         writeStage(out, Stage::inputLayout, n, automatic);
         return true;

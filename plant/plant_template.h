@@ -17,8 +17,10 @@ std::string fieldDescription(const DialogLayout& layout, std::string_view key, i
 // of every stage under [stage1] .. [stage7], each after a comment with its
 // label as the dialog shows it and its limits, holding the values of one
 // three-effect plant that runs through all seven stages. With automatic,
-// every water and steam property is "auto" and stage 2's temperatures are
-// given by their pressures (batch/steam_fields.h).
+// every water and steam property is "auto", stage 2's temperatures are
+// given by their pressures (plant/steam_fields.h), [solution] names the
+// example's solute and every property of the solution it has is "auto"
+// (plant/solution_fields.h).
 std::string plantTemplate(bool automatic = false);
 
 // What is wrong with the template's example values against the input layouts

@@ -25,8 +25,10 @@
 #include "core/echoed_text.h"
 #include "core/number_text.h"
 #include "plant/nearest_key.h"
+#include "plant/solution_fields.h"
 #include "plant/steam_fields.h"
 #include "plant/toml_guard.h"
+#include "solution/solutes.h"
 
 namespace {
 
@@ -93,6 +95,18 @@ std::string unknown(const char* refusal, std::string_view given,
     return std::string(refusal) + "; может быть, "_cp + std::string(nearest) + "?";
 }
 
+constexpr std::string_view kSolutionTable = "solution";
+
+// "NaOH, NaCl, sucrose": the solutes a file may name.
+std::string soluteKeys() {
+    std::string keys;
+    for (const solution::Solute* s : solution::allSolutes()) {
+        if (!keys.empty()) keys += ", ";
+        keys += s->key;
+    }
+    return keys;
+}
+
 class Reader {
 public:
     Reader(const std::string& fileName, std::string& message) : name(fileName), error(message) {}
@@ -132,6 +146,22 @@ public:
                             "температура исходного раствора должна быть числом, °C"_cp);
             plant.feedTemperature = value;
         }
+        return true;
+    }
+
+    // [solution]: solute = the key of one of solution/solutes.h.
+    bool readSolution(const toml::table& table, const solution::Solute*& solute) {
+        for (const auto& [key, node] : inFileOrder(table))
+            if (key->str() != "solute")
+                return fail(key->source(), kSolutionTable, key->str(), "неизвестный ключ"_cp);
+        current = {kSolutionTable, "solute", 0};
+        const toml::node* node = table.get("solute");
+        if (!node) return fail(table.source(), kSolutionTable, "", "нет ключа solute"_cp);
+        const auto* key = node->as_string();
+        if (!key) return failHere(*node, "нужна строка"_cp);
+        solute = solution::findSolute(key->get());
+        if (!solute)
+            return failHere(*node, ("нет такого вещества; есть "_cp + soluteKeys()).c_str());
         return true;
     }
 
@@ -177,11 +207,13 @@ private:
         if (!values) return failHere(node, "нужен массив из трех значений"_cp);
         if (values->size() != static_cast<std::size_t>(k.count))
             return failHere(node, "массив должен содержать ровно три значения"_cp);
-        // Single elements may be "auto" for a water or steam property only.
+        // Single elements may be "auto" for a water, steam or solution property only.
         const SteamField* steam = findSteamField(current.stage, k.key);
+        const bool elementsAuto =
+            (steam && steam->takesAuto()) || findSolutionField(current.stage, k.key);
         for (int i = 0; i < k.count; ++i) {
             const toml::node& value = (*values)[static_cast<std::size_t>(i)];
-            if (steam && steam->takesAuto() && isAuto(value))
+            if (elementsAuto && isAuto(value))
                 markAutomatic(value, first[i]);
             else if (!readValue(k, value, first[i]))
                 return false;
@@ -307,10 +339,12 @@ bool parsePlantText(std::string_view text, const std::string& name, PlantFile& p
         for (int n = 1; n <= kStageCount; ++n)
             if (key->str() == stageTableName(n)) stage = n;
         const bool feed = key->str() == kFeedTable;
-        if (stage == 0 && !feed) {
+        const bool solutionTable = key->str() == kSolutionTable;
+        if (stage == 0 && !feed && !solutionTable) {
             std::vector<std::string> names;
             for (int n = 1; n <= kStageCount; ++n) names.push_back(stageTableName(n));
             names.emplace_back(kFeedTable);
+            names.emplace_back(kSolutionTable);
             const std::vector<std::string_view> known(names.begin(), names.end());
             return reader.fail(key->source(), key->str(), "",
                                unknown("неизвестная таблица"_cp, key->str(), known).c_str());
@@ -318,7 +352,8 @@ bool parsePlantText(std::string_view text, const std::string& name, PlantFile& p
         if (!node->is_table())
             return reader.fail(node->source(), key->str(), "", "должна быть таблицей"_cp);
         if (feed && !reader.readFeed(*node->as_table(), plant)) return false;
-        anyStage = anyStage || !feed;
+        if (solutionTable && !reader.readSolution(*node->as_table(), plant.solute)) return false;
+        anyStage = anyStage || stage != 0;
     }
     // An empty file must not replace a report with one of zeros.
     if (!anyStage) {

@@ -7,12 +7,14 @@
 
 #include "core/numeric_field.h"
 #include "plant/plant.h"
+#include "solution/solute.h"
 #include "stages/stage_list.h"
 
 // An input file: the stages it gives, [stage1] .. [stage7], each with the
 // texts of its input fields in code page 866 exactly as if typed (a field the
 // file does not give is empty) and where each came from; a stage without its
-// table is not run.
+// table is not run. [solution] names the solute, whose properties may then
+// be "auto" (plant/solution_fields.h).
 struct PlantFile {
     std::string name;  // the file's name, for messages
     std::array<std::optional<PlantStage>, kStageCount> stages;
@@ -20,6 +22,7 @@ struct PlantFile {
     // the method's assumption, the feed enters at effect 1's boiling
     // temperature.
     std::optional<double> feedTemperature;
+    const solution::Solute* solute = nullptr;  // [solution] solute; null without
 };
 
 // The table of the feed and its one key.
@@ -40,8 +43,9 @@ bool readPlantBytes(const std::string& path, std::string& text, std::string& rea
 // integer as its digits). A per-effect field is an array of three such
 // values. The table [feed] may give the feed's temperature, a number. The
 // string "auto" for a numeric key (the whole array of a
-// per-effect one, or single elements of a water or steam property's,
-// plant/steam_fields.h) marks its fields automatic, with empty texts: which
+// per-effect one, or single elements of a water, steam or solution
+// property's, plant/steam_fields.h and plant/solution_fields.h) marks its
+// fields automatic, with empty texts: which
 // driver may fill them is the caller's to check. { pressure = P } (P > 0,
 // kgf/cm2) marks a temperature that takes one automatic too, with its
 // pressure; elsewhere it is refused. On failure returns false and sets error

@@ -63,6 +63,7 @@ std::string plantText(const PlantFile& plant) {
     std::string out = cp866::toUtf8(
         "# Исходные данные в том виде, в каком они набраны при расчете: evaporator --batch "
         "ФАЙЛ\n"_cp);
+    if (plant.solute) out += "\n[solution]\nsolute = " + quoted(plant.solute->key) + "\n";
     for (int n = 1; n <= kStageCount; ++n) {
         const auto& stage = plant.stages[static_cast<std::size_t>(n - 1)];
         if (!stage) continue;

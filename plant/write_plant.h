@@ -11,7 +11,7 @@
 // number where the reader would type the same text for it, a string
 // otherwise, so that reading it back types the same texts. An automatic
 // field that no stage run typed is written as the file gave it: "auto" or
-// { pressure = P }.
+// { pressure = P }. The solute of [solution] comes first.
 std::string plantText(const PlantFile& plant);
 
 // One field's value as plantText writes it.

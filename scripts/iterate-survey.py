@@ -2,13 +2,15 @@
 """Runs --iterate over random designs and tallies how the passes end.
 
     scripts/iterate-survey.py build/evaporator [--count 200] [--seed 1]
-        [--auto] [--tolerance PERCENT] [--keep DIR]
+        [--auto | --all-auto] [--tolerance PERCENT] [--keep DIR]
 
 Each design is a plant file like the template's: caustic soda between random
 concentrations, random live steam, condenser, feed and tube length, with
 steam-table values (rough correlations) at the temperatures stages 2 and 3
 give, and random first guesses of stage 4's loads and coefficients ("auto"
-with --auto). Prints the passes of the designs that converged, the cycles,
+with --auto). --all-auto leaves every value the program can fill to it: the
+loads and coefficients, the water and steam properties and, with
+[solution] solute = "NaOH", the solution's properties that NaOH has. Prints the passes of the designs that converged, the cycles,
 the pass limits and the refusals, and how far the first pass's surface and
 steam consumption lie from the converged ones.
 """
@@ -21,6 +23,13 @@ import statistics
 import subprocess
 import sys
 import tempfile
+
+# The fields --all-auto gives as "auto": the water and steam properties and
+# those of the solution that NaOH has.
+ALL_AUTO = ["vaporizationHeat", "secondaryVaporPressure", "waterDensity", "waterBoilingTemp",
+            "heatingSteamEnthalpy", "condensateEnthalpy", "secondaryVaporEnthalpy",
+            "secondaryVaporDensity", "specificVaporizationHeat", "normalDepression",
+            "solutionDensity", "solutionHeatCapacity", "feedHeatCapacity", "solutionViscosity"]
 
 
 def p_sat(t):  # saturation pressure, kgf/cm2 (Antoine, water)
@@ -45,6 +54,12 @@ def vapour_density(t):  # kg/m3
 
 def water_density(t):  # kg/m3
     return 1000.3 - 0.06 * t - 0.0036 * t * t
+
+
+def all_auto(text):
+    for key in ALL_AUTO:
+        text = re.sub(rf"^{key} = .*$", f'{key} = "auto"', text, flags=re.M)
+    return '[solution]\nsolute = "NaOH"\n' + text
 
 
 def design(rng, auto):
@@ -130,6 +145,7 @@ def main():
     a.add_argument("--count", type=int, default=200)
     a.add_argument("--seed", type=int, default=1)
     a.add_argument("--auto", action="store_true")
+    a.add_argument("--all-auto", action="store_true")
     a.add_argument("--tolerance")
     a.add_argument("--keep", help="keep the plant files in this folder")
     args = a.parse_args()
@@ -139,8 +155,9 @@ def main():
     ends, passes, surface, steam = {}, [], [], []
     for i in range(args.count):
         path = os.path.join(folder, f"design{i:03}.toml")
+        text = design(rng, args.auto or args.all_auto)
         with open(path, "w") as f:
-            f.write(design(rng, args.auto))
+            f.write(all_auto(text) if args.all_auto else text)
         cmd = [os.path.abspath(args.program), "--batch", path, "--iterate", "--report", os.devnull]
         if args.tolerance:
             cmd += ["--tolerance", args.tolerance]
@@ -156,12 +173,14 @@ def main():
         elif r.returncode == 4:
             end = "cycle" if "повторил" in r.stderr else "pass limit"
         elif r.returncode == 1:
-            m = re.search(r"^(Проход (\d+): )?(Расчет \d+)", r.stderr, re.M)
-            end = f"refused in pass {m.group(2) or 1}: {m.group(3)}"
+            m = re.search(r"^(Проход (\d+): )?(Расчет \d+): (.*)$", r.stderr, re.M)
+            why = re.sub(r"[-\d.]+", "N", m.group(4))[:90]
+            end = f"refused in pass {m.group(2) or 1}: {m.group(3)}: {why}"
         else:
             end = f"status {r.returncode}"
         ends.setdefault(end, []).append(os.path.basename(path))
-    print(f"{args.count} designs, seed {args.seed}{', auto' if args.auto else ''}"
+    kind = ", all auto" if args.all_auto else ", auto" if args.auto else ""
+    print(f"{args.count} designs, seed {args.seed}{kind}"
           f"{', tolerance ' + args.tolerance + ' %' if args.tolerance else ''}")
     for end, names in sorted(ends.items(), key=lambda e: -len(e[1])):
         print(f"  {end}: {len(names)}" + (f" ({', '.join(names[:5])})" if end != "converged" else ""))

@@ -59,7 +59,7 @@ constexpr Correlation kHeatCapacityCorrelation = {
 }  // namespace nacl
 
 constinit const Solute kCommonSalt = {
-    "nacl",
+    "NaCl",
     "common salt (NaCl)",
     {{
         {nullptr,

@@ -130,7 +130,7 @@ double boilingTemperature(double concPct, double pKPa) {
 }  // namespace naoh
 
 constinit const Solute kCausticSoda = {
-    "naoh",
+    "NaOH",
     "caustic soda (NaOH)",
     {{
         {&naoh::kNormalDepression, ""},

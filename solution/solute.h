@@ -69,7 +69,7 @@ struct Entry {
 };
 
 struct Solute {
-    std::string_view key;    // "naoh"
+    std::string_view key;    // "NaOH": as plant files and the command line name it
     std::string_view title;  // "caustic soda (NaOH)"
     std::array<Entry, kPropertyCount> properties;
 

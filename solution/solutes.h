@@ -11,7 +11,7 @@ namespace solution {
 // file (solution/NAME.h and .cpp defining its Solute) and one line here.
 std::span<const Solute* const> allSolutes();
 
-// The solute of that key ("naoh"), or null.
+// The solute of that key ("NaOH"; letters match in case), or null.
 const Solute* findSolute(std::string_view key);
 
 }  // namespace solution

@@ -277,12 +277,30 @@ TEST(OptionsTest, TheTemplateIsTypedOrAuto) {
     }
 }
 
+// The arguments after --solution NAME are its points; an option among them
+// is an option.
+TEST(OptionsTest, TheSolutionTakesThePointsAfterItsName) {
+    const char* args[] = {"--solution", "NaOH", "t=20", "c=10:30:5"};
+    Options o;
+    std::string error;
+    ASSERT_TRUE(parseOptions(4, args, o, error)) << error;
+    EXPECT_EQ(o.mode, Options::Mode::solution);
+    EXPECT_EQ(o.solute, "NaOH");
+    EXPECT_EQ(o.solutionPoints, (std::vector<std::string>{"t=20", "c=10:30:5"}));
+    const char* misplaced[] = {"--solution", "NaOH", "c=10", "--iterate"};
+    EXPECT_FALSE(parseOptions(4, misplaced, o, error));
+    EXPECT_EQ(error, "Параметр действует только вместе с --batch: '--iterate'");
+    const char* before[] = {"c=10", "--solution", "NaOH"};
+    EXPECT_FALSE(parseOptions(3, before, o, error));
+    EXPECT_EQ(error, "Лишний параметр '--solution'") << "c=10 is a plant file to open";
+}
+
 TEST(OptionsTest, UsageNamesEveryOption) {
     const std::string usage = usageText();
     for (const char* option :
          {"--template[=auto]", "--batch", "--report", "--utf8", "-h, --help", "-V, --version",
           "--results", "--sweep", "--jobs", "--plot", "--iterate", "--tolerance", "--max-passes",
-          "--write-plant", "--steam"})
+          "--write-plant", "--steam", "--solution"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(usage.back(), '\n');
     EXPECT_NE(usage.find("4 - --iterate: расчет не сошелся"), std::string::npos);

@@ -246,8 +246,9 @@ std::vector<BadFile> badFiles() {
          "plant.toml:2: [stage2] heatingSteamTemp: \"auto\" не задает температуры: нужно { "
          "pressure = P }, P в кгс/см2 (абс.)"},
         {"an element \"auto\" of a field that is no property stays a text",
-         stage2 + "normalDepression = ['auto', 3, 5]\n", 1,
-         "evaporator: Расчет 2: plant.toml:5: normalDepression = \"auto\" (корпус 1): " + notGiven},
+         "[stage2]\nheatingSteamTemp = 150\ncondenserVaporTemp = 50\n"
+         "hydraulicLoss = ['auto', 1, 1]\nnormalDepression = [2, 3, 5]\n",
+         1, "evaporator: Расчет 2: plant.toml:4: hydraulicLoss = \"auto\" (корпус 1): " + notGiven},
         {"a pressure for a field that takes none", "[stage3]\ntubeLength = { pressure = 6 }\n", 2,
          "plant.toml:2: [stage3] tubeLength: { pressure = ... } допустимо только для "
          "heatingSteamTemp и condenserVaporTemp расчета 2"},
@@ -271,6 +272,43 @@ std::vector<BadFile> badFiles() {
          "evaporator: Расчет 4: waterBoilingTemp (корпус 1): давление midTubePressure расчета 3 = "
          "0 кгс/см2 "
          "вне таблиц воды и пара: 0.00623717 .. 168.551 кгс/см2\n"},
+        {"a solution that is not a table", "solution = 'NaOH'\n[stage1]\n", 2,
+         "plant.toml:1: [solution]: должна быть таблицей"},
+        {"a solution without its solute", "[solution]\n[stage1]\n", 2,
+         "plant.toml:1: [solution]: нет ключа solute"},
+        {"an unknown key of the solution", "[solution]\nsolute = 'NaOH'\nconc = 5\n[stage1]\n", 2,
+         "plant.toml:3: [solution] conc: неизвестный ключ"},
+        {"a solute that is not a text", "[solution]\nsolute = 1\n[stage1]\n", 2,
+         "plant.toml:2: [solution] solute: нужна строка"},
+        {"an unknown solute", "[solution]\nsolute = 'naoh'\n[stage1]\n", 2,
+         "plant.toml:2: [solution] solute: нет такого вещества; есть NaOH, NaCl, sucrose"},
+        {"a solution alone", "[solution]\nsolute = 'NaOH'\n", 2, "plant.toml:1: no [stageN] table"},
+        {"a solution property auto without a solute", "[stage3]\nsolutionDensity = 'auto'\n", 2,
+         "plant.toml:2: [stage3] solutionDensity: \"auto\" для свойств раствора нужна таблица "
+         "[solution] с solute (см. evaporator --template=auto)"},
+        {"an element auto of a property the solute lacks",
+         "[solution]\nsolute = 'NaOH'\n[stage6]\nsurfaceTension = [0.07, 'auto', 0.07]\n", 2,
+         "plant.toml:4: [stage6] surfaceTension: \"auto\" невозможно: у раствора NaOH нет "
+         "свойства surfaceTension: no correlation or table of the surface tension of NaOH "
+         "solutions was found in a source that could be checked"},
+        {"a concentration beyond the correlation",
+         "[solution]\nsolute = 'NaOH'\n[stage1]\nfullName = 'Иванов'\ngroup = 'ХТ-31'\n"
+         "feedRate = 1000\ninitialConc = 10\nfinalConc = 99.5\n" +
+             stage2 + "normalDepression = 'auto'\n",
+         1,
+         "evaporator: Расчет 2: normalDepression (корпус 3): при концентрации effectConc расчета 1 "
+         "= 99.5 % "
+         "корреляция NaOH не дает значения: она определена при 0 .. 99 %\n"},
+        {"a temperature beyond the correlation",
+         "[solution]\nsolute = 'NaOH'\n[stage1]\nfullName = 'Иванов'\ngroup = 'ХТ-31'\n"
+         "feedRate = 1000\ninitialConc = 10\nfinalConc = 30\n"
+         "[stage2]\nheatingSteamTemp = 500\ncondenserVaporTemp = 380\nhydraulicLoss = [1, 1, 1]\n"
+         "normalDepression = [1, 1, 1]\n[stage3]\nsolutionDensity = 'auto'\n",
+         1,
+         "evaporator: Расчет 3: solutionDensity (корпус 1): при концентрации effectConc расчета 1 "
+         "= 12.8571 % "
+         "и температуре boilingTemp расчета 2 = 462 °C корреляция NaOH не дает значения: она "
+         "определена при 0 .. 100 %, 0.01 .. 350 °C\n"},
         {"stage 6 without its heating steam",
          "[stage6]\nsecondaryVaporDensity = [1, 1, 1]\nspecificVaporizationHeat = [2e6, 2e6, 2e6]\n"
          "solutionViscosity = [1, 1, 1]\nsolutionConductivity = [1, 1, 1]\n"
@@ -672,12 +710,21 @@ TEST_F(BatchFilesTest, TheAutoTemplateShowsWhatItTypedAndIsWrittenAsTyped) {
         std::vector<const char*> args{"--write-plant", "typed.toml", "--report", "auto.prn"};
         if (iterate) args.insert(args.end(), {"--iterate", "--tolerance", "0.5"});
         const BatchRun r = runFile(plantTemplate(true), args);
-        const std::string economy =
-            "evaporator: " + economyWarning(iterate ? "3.30975" : "3.31188") + "\n";
         EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.err, economy);
+        // Warnings only: the economy, the solution's values beyond the
+        // temperatures their correlations were fitted over, once the first
+        // approximation.
+        for (const std::string& line : squeezedLines(r.err))
+            EXPECT_TRUE(line.starts_with("evaporator: Предупреждение: ")) << line;
         EXPECT_TRUE(hasLine(r.out, "heatingSteamTemp 158.071 (pressure = 6 кгс/см2)"));
         EXPECT_TRUE(hasLine(r.out, "condenserVaporTemp 59.6372 (pressure = 0.2 кгс/см2)"));
+        for (const std::string n : {"2", "3", "5", "6"}) {
+            const std::size_t solution = r.out.find("Расчет " + n + ": свойства раствора (NaOH)");
+            EXPECT_NE(solution, std::string::npos) << n;
+            EXPECT_EQ(solution, r.out.rfind("Расчет " + n + ": свойства раствора")) << "once";
+            EXPECT_LT(solution,
+                      r.out.find(n == "5" ? "Результаты расчета 5" : "Расчет " + n + "/"));
+        }
         for (const std::string n : {"2", "3", "4", "5", "6"}) {
             const std::size_t filled = r.out.find("Расчет " + n + ": свойства воды и пара");
             EXPECT_NE(filled, std::string::npos) << n;
@@ -688,9 +735,12 @@ TEST_F(BatchFilesTest, TheAutoTemplateShowsWhatItTypedAndIsWrittenAsTyped) {
         EXPECT_EQ(written.find("auto"), std::string::npos) << written;
         EXPECT_EQ(written.find("pressure"), std::string::npos);
         EXPECT_TRUE(hasLine(written, "heatingSteamTemp = 158.071"));
+        EXPECT_TRUE(hasLine(written, "solute = \"NaOH\""));
         const BatchRun again = runArgs({"--batch", "typed.toml", "--report", "again.prn"});
         EXPECT_EQ(again.status, 0);
-        EXPECT_EQ(again.err, economy);
+        // Typed, nothing is extrapolated; the first approximation is as it was.
+        EXPECT_EQ(again.err.find("вне области"), std::string::npos);
+        EXPECT_NE(again.err.find("больше числа корпусов"), std::string::npos) << again.err;
         EXPECT_EQ(TempDir::read("again.prn"), TempDir::read("auto.prn"));
     }
 

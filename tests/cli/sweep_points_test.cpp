@@ -23,11 +23,10 @@ struct Axis {
 // refuse or fail.
 const std::vector<std::vector<Axis>> kGrids = {
     {{"stage1.finalConc", {"5", "30"}}, {"stage7.tubeOuterDiameter", {"0.038", "0.05"}}},
-    {{"stage2.hydraulicLoss[2]", {"1", "1.5"}}, {"stage2.normalDepression[3]", {"17", "20"}}},
-    {{"stage3.tubeLength", {"4", "-4"}}, {"stage3.solutionDensity[2]", {"1150", "1200"}}},
+    {{"stage2.hydraulicLoss[2]", {"1", "1.5"}}, {"stage2.hydraulicLoss[3]", {"1", "2"}}},
+    {{"stage3.tubeLength", {"4", "-4"}}, {"stage1.initialConc", {"10", "12"}}},
     {{"stage4.heatTransferCoeff[1]", {"1.75", "1.9"}}, {"stage4.heatLoad[3]", {"1385", "1400"}}},
-    {{"stage5.heatLossFactor", {"1.03", "1.05"}},
-     {"stage5.solutionHeatCapacity[2]", {"3.62", "3.7"}}},
+    {{"stage5.heatLossFactor", {"1.03", "1.05"}}, {"stage5.dissolutionHeat[2]", {"0", "10"}}},
     {{"stage6.wallThickness", {"0.002", "1e-310"}},
      {"stage6.solutionConductivity[1]", {"0.68", "0.7"}}},
     {{"stage1.feedRate", {"10000", "12000"}}, {"stage6.scaleThickness", {"0.0005", "0.001"}}},

@@ -11,8 +11,10 @@
 #include "design/iterate_design.h"
 #include "design/run_chain.h"
 #include "plant/plant_template.h"
+#include "plant/solution_fields.h"
 #include "plant/steam_fields.h"
 #include "steam/saturation.h"
+#include "support/plant_edit.h"
 
 namespace {
 
@@ -38,6 +40,16 @@ struct Expected {
 };
 
 double value(std::optional<double> v) { return v.value_or(-1); }
+
+// The template with its water and steam properties "auto" and those of the
+// solution typed, as the typed template gives them.
+std::string steamAutoTemplate() {
+    std::string text = withoutTable(plantTemplate(true), "solution");
+    const std::string typed = plantTemplate();
+    for (const SolutionField& s : solutionFields())
+        text = withLine(text, std::string(s.key), lineOf(typed, std::string(s.key)));
+    return text;
+}
 
 const Expected kExpected[] = {
     {2, "heatingSteamTemp",
@@ -89,7 +101,7 @@ protected:
 };
 
 TEST_F(SteamFieldsTest, TheAutoTemplateTypesEachPropertyAtItsStatePointNearThePaperTables) {
-    PlantFile plant = parsed(plantTemplate(true));
+    PlantFile plant = parsed(steamAutoTemplate());
     const PlantFile typed = parsed(plantTemplate());
     ChainRecords c{};
     const ChainRun run = runChain(plant, c);
@@ -141,7 +153,7 @@ TEST_F(SteamFieldsTest, TheAutoTemplatesSurfacesAreWithinAThousandthOfTheTypedOn
         SCOPED_TRACE(tolerance);
         const Iteration typed = iterateDesign(parsed(plantTemplate()), {tolerance, 20});
         clearFpFlags();
-        const Iteration automatic = iterateDesign(parsed(plantTemplate(true)), {tolerance, 20});
+        const Iteration automatic = iterateDesign(parsed(steamAutoTemplate()), {tolerance, 20});
         ASSERT_EQ(typed.end, IterationEnd::converged);
         ASSERT_EQ(automatic.end, IterationEnd::converged) << cp866::toUtf8(automatic.run.message);
         EXPECT_EQ(automatic.passes.size(), typed.passes.size());
@@ -154,10 +166,10 @@ TEST_F(SteamFieldsTest, TheAutoTemplatesSurfacesAreWithinAThousandthOfTheTypedOn
 }
 
 TEST_F(SteamFieldsTest, EveryPassTypesThePropertiesOfItsOwnStage4) {
-    const Iteration it = iterateDesign(parsed(plantTemplate(true)), {0.005, 20});
+    const Iteration it = iterateDesign(parsed(steamAutoTemplate()), {0.005, 20});
     ASSERT_EQ(it.end, IterationEnd::converged) << cp866::toUtf8(it.run.message);
     ASSERT_EQ(it.passes.size(), 2u);
-    PlantFile once = parsed(plantTemplate(true));
+    PlantFile once = parsed(steamAutoTemplate());
     ChainRecords first{};
     clearFpFlags();
     ASSERT_TRUE(runChain(once, first).ok());

@@ -66,10 +66,14 @@ mv out.txt auto-template.toml
 grep -qxF 'heatingSteamTemp = { pressure = 6 }' auto-template.toml || fail "no live steam pressure"
 run --batch auto-template.toml --iterate --report auto.prn --write-plant auto-typed.toml
 expect 0 "the auto template, iterated"
-economy_warning_only "the auto template"
+# Its only warnings: the template's economy, and solution values typed beyond
+# the temperatures their correlations were fitted over.
+grep -vE '^evaporator: Предупреждение: (Расчет [356]: (solutionDensity|solutionHeatCapacity|feedHeatCapacity|solutionViscosity)( \(корпус [123]\))?: .* вне области, по которой подобрана корреляция \(|выпарено воды на 1 кг греющего пара .*, больше числа корпусов \(3\))' err.txt &&
+    fail "the auto template wrote to stderr: $(cat err.txt)"
 grep -qE "^  heatingSteamTemp +158\.071  \(pressure = 6 кгс/см2\)$" out.txt ||
     fail "no filled live steam temperature: $(head -12 out.txt)"
-grep -qE "^  specificVaporizationHeat +2\.14861e\+06 " out.txt || fail "no filled heat of vaporization"
+grep -qE "^  specificVaporizationHeat +2\.15132e\+06 " out.txt || fail "no filled heat of vaporization"
+grep -qxF "Расчет 2: свойства раствора (NaOH)" out.txt || fail "no filled solution properties"
 run --batch auto-typed.toml --report auto-again.prn
 expect 0 "the auto template as typed"
 cmp -s auto.prn auto-again.prn || fail "the auto template as typed gives another report"

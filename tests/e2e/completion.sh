@@ -24,7 +24,7 @@ complete_words() {
 touch plot.svg
 
 options="--read-only --template --template=auto --batch --report --utf8 --write-plant --iterate --tolerance
---max-passes --results --plot --sweep --jobs --steam --help --version"
+--max-passes --results --plot --sweep --jobs --steam --solution --help --version"
 # The words after the program's path | the completions, blank-separated,
 # in any order.
 cases=(

@@ -91,12 +91,19 @@ e2e_wait_for "Длина греющих трубок"
 e2e_screen | grep -qF "2169.27" && e2e_fail "stage 3 filled before stage 2 ran"
 e2e_keys Escape M-2
 e2e_wait_for "158.071"
+e2e_screen | grep -qF "3.96771" && e2e_fail "the solution's depression filled before stage 1 ran"
+e2e_keys Escape M-1
+e2e_wait_for "Фамилия, инициалы"
+e2e_keys Enter
+e2e_wait_for "6666.67"
+e2e_click_on "Продолж"
+e2e_wait_for "3.96771"
 e2e_keys Enter
 e2e_wait_for "Расчет 2/Результаты"
 e2e_keys Enter
 e2e_wait_for "Длина греющих трубок"
 e2e_wait_for "2169.27"
-e2e_wait_for "930.599"
+e2e_wait_for "930.105"
 e2e_type "2250"
 e2e_keys Escape
 e2e_wait_gone "Длина греющих трубок"

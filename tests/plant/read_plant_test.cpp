@@ -28,7 +28,7 @@ TEST(PlantFileTest, EachFieldKeepsItsTextItsLineAndWhetherItIsAuto) {
         "[stage1]\n"
         "fullName = 'auto'\n"
         "[stage2]\n"
-        "normalDepression = ['auto', 1, 2]\n");
+        "hydraulicLoss = ['auto', 1, 2]\n");
     EXPECT_EQ(plant.name, "plant.toml");
     const PlantStage& s4 = *plant.stages[3];
     EXPECT_EQ(s4.line, 2);
@@ -64,7 +64,7 @@ TEST(PlantFileTest, EachFieldKeepsItsTextItsLineAndWhetherItIsAuto) {
     EXPECT_FALSE(name.automatic);
     EXPECT_EQ(name.kind, DialogItem::Kind::textField);
     EXPECT_EQ(plant.stages[0]->find("evaporatedWater", 0)->kind, DialogItem::Kind::resultField);
-    const PlantField& element = *plant.stages[1]->find("normalDepression", 0);
+    const PlantField& element = *plant.stages[1]->find("hydraulicLoss", 0);
     EXPECT_EQ(element.text, "auto") << "only a whole key is \"auto\"";
     EXPECT_FALSE(element.automatic);
     EXPECT_FALSE(plant.stages[2].has_value());
@@ -186,7 +186,11 @@ TEST(PlantFileTest, ATypedValueIsItsTextWithSixSignificantDigits) {
 }
 
 TEST(PlantFileTest, AWrittenPlantReadsBackToTheSameTexts) {
-    PlantFile plant = parsed(plantTemplate());
+    PlantFile plant = parsed(plantTemplate(true));
+    ASSERT_NE(plant.solute, nullptr);
+    for (auto& stage : plant.stages)
+        for (PlantField& f : stage->fields)
+            if (f.automatic) f.type(1.25);
     PlantStage& s4 = *plant.stages[3];
     s4.find("heatLoad", 0)->text = "1.50";
     s4.find("heatLoad", 1)->text = "-0";
@@ -196,6 +200,7 @@ TEST(PlantFileTest, AWrittenPlantReadsBackToTheSameTexts) {
     plant.feedTemperature = 0.1 + 0.2;
     const PlantFile back = parsed(plantText(plant));
     EXPECT_EQ(back.feedTemperature, plant.feedTemperature);
+    EXPECT_EQ(back.solute, plant.solute);
     for (std::size_t n = 0; n < plant.stages.size(); ++n) {
         SCOPED_TRACE(n + 1);
         ASSERT_TRUE(back.stages[n].has_value());

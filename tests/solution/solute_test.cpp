@@ -33,8 +33,8 @@ TEST(Solutes, AreListedOnceEachAndFoundByTheirKeys) {
         EXPECT_EQ(solution::findSolute(s->key), s);
         EXPECT_FALSE(s->title.empty()) << s->key;
     }
-    EXPECT_EQ(keys, (std::set<std::string_view>{"naoh", "nacl", "sucrose"}));
-    EXPECT_EQ(solution::findSolute("NaOH"), nullptr);
+    EXPECT_EQ(keys, (std::set<std::string_view>{"NaOH", "NaCl", "sucrose"}));
+    EXPECT_EQ(solution::findSolute("naoh"), nullptr);
     EXPECT_EQ(solution::findSolute(""), nullptr);
 }
 
@@ -68,7 +68,7 @@ TEST(Solutes, EveryPropertyHasAKeyAndAUnit) {
     EXPECT_EQ(keys.size(), solution::kPropertyCount);
 }
 
-const solution::Solute& naoh() { return *solution::findSolute("naoh"); }
+const solution::Solute& naoh() { return *solution::findSolute("NaOH"); }
 
 // The three answers of an evaluation and their reasons.
 TEST(Evaluate, TellsInRangeExtrapolatedAndRefused) {

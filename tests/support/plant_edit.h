@@ -11,6 +11,12 @@ inline std::string withLine(std::string text, const std::string& key, const std:
     return text;
 }
 
+// The line that gives key.
+inline std::string lineOf(const std::string& text, const std::string& key) {
+    const std::size_t at = text.find("\n" + key + " = ") + 1;
+    return text.substr(at, text.find('\n', at) - at);
+}
+
 // The text without the table [name] and its keys.
 inline std::string withoutTable(std::string text, const std::string& name) {
     const std::size_t at = text.find("\n[" + name + "]") + 1;
