@@ -33,13 +33,16 @@ PY
 # A one-axis sweep of 1,000,000 points: its memory and its plot bounded.
 "$bin" --template >plant.toml
 python3 - "$bin" <<'PY' || fail "a sweep of 1,000,000 points is not bounded"
-import resource, subprocess, sys
+import os, resource, subprocess, sys
 import xml.etree.ElementTree as ET
 args = [sys.argv[1], "--batch", "plant.toml", "--sweep", "stage1.finalConc=20:39.99998:0.00002"]
 with open("rows.csv", "wb") as rows:
     subprocess.run(args + ["--plot", "sweep.svg"], stdout=rows, check=True)
 peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss  # KiB
-assert peak < 20 * 1024, "peak memory %d KiB" % peak
+if os.environ.get("EVAP_SANITIZED"):
+    print("peak memory %d KiB, not checked: a sanitized build" % peak)
+else:
+    assert peak < 20 * 1024, "peak memory %d KiB" % peak
 assert sum(1 for _ in open("rows.csv")) == 1_000_001
 size = len(open("sweep.svg", "rb").read())
 assert size < 2_000_000, "the plot has %d bytes" % size
