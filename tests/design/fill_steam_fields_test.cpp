@@ -14,16 +14,10 @@
 #include "plant/solution_fields.h"
 #include "plant/steam_fields.h"
 #include "steam/saturation.h"
+#include "support/parsed_plant.h"
 #include "support/plant_edit.h"
 
 namespace {
-
-PlantFile parsed(const std::string& toml) {
-    PlantFile plant;
-    std::string error;
-    EXPECT_TRUE(parsePlantText(toml, "plant.toml", plant, error)) << error;
-    return plant;
-}
 
 std::string g(double value) {
     char text[32];

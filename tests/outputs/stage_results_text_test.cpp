@@ -9,15 +9,9 @@
 #include "core/fp_env.h"
 #include "core/number_text.h"
 #include "steam/saturation.h"
+#include "support/parsed_plant.h"
 
 namespace {
-
-PlantFile parsed(const std::string& toml) {
-    PlantFile plant;
-    std::string error;
-    EXPECT_TRUE(parsePlantText(toml, "plant.toml", plant, error)) << error;
-    return plant;
-}
 
 double value(std::optional<double> v) { return v.value_or(-1); }
 

@@ -7,15 +7,9 @@
 
 #include "core/cp866.h"
 #include "plant/plant_template.h"
+#include "support/parsed_plant.h"
 
 namespace {
-
-PlantFile parsed(const std::string& toml) {
-    PlantFile plant;
-    std::string error;
-    EXPECT_TRUE(parsePlantText(toml, "plant.toml", plant, error)) << error;
-    return plant;
-}
 
 // A field as a user leaves it: a text typed (UTF-8 here), or "auto" kept.
 struct Typed {

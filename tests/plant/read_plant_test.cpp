@@ -7,15 +7,9 @@
 
 #include "plant/plant_template.h"
 #include "plant/write_plant.h"
+#include "support/parsed_plant.h"
 
 namespace {
-
-PlantFile parsed(const std::string& toml) {
-    PlantFile plant;
-    std::string error;
-    EXPECT_TRUE(parsePlantText(toml, "plant.toml", plant, error)) << error;
-    return plant;
-}
 
 TEST(PlantFileTest, EachFieldKeepsItsTextItsLineAndWhetherItIsAuto) {
     const PlantFile plant = parsed(
