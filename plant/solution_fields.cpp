@@ -6,11 +6,6 @@
 
 namespace {
 
-template <auto Record, auto Member>
-double resultAt(const ChainRecords& chain, const PlantField& field) {
-    return (chain.*Record.*Member)[field.element];
-}
-
 using enum StateQuantity;
 using enum solution::Property;
 
@@ -18,9 +13,6 @@ using enum solution::Property;
 // temperature of stage 2; stage 5's balances take the solution at its upper
 // level (the feed enters effect 1 and is heated to it), stage 6's boiling
 // film the solution in the tubes, both of stage 4.
-constexpr StatePoint kStage2Boiling{
-    2, "boilingTemp", temperature,
-    resultAt<&ChainRecords::stage2Result, &Stage2Result::boilingTemp>};
 constexpr StatePoint kStage4Surface{
     4, "surfaceBoilingTemp", temperature,
     resultAt<&ChainRecords::stage4Result, &Stage4Result::surfaceBoilingTemp>};

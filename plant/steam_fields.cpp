@@ -7,11 +7,6 @@
 
 namespace {
 
-template <auto Record, auto Member>
-double resultAt(const ChainRecords& chain, const PlantField& field) {
-    return (chain.*Record.*Member)[field.element];
-}
-
 double givenPressure(const ChainRecords&, const PlantField& field) { return field.pressure; }
 
 using enum StateQuantity;
@@ -20,9 +15,6 @@ constexpr StatePoint kGivenPressure{0, "pressure", pressure, givenPressure};
 constexpr StatePoint kStage2Vapor{
     2, "secondaryVaporTemp", temperature,
     resultAt<&ChainRecords::stage2Result, &Stage2Result::secondaryVaporTemp>};
-constexpr StatePoint kStage2Boiling{
-    2, "boilingTemp", temperature,
-    resultAt<&ChainRecords::stage2Result, &Stage2Result::boilingTemp>};
 constexpr StatePoint kStage3MidTube{
     3, "midTubePressure", pressure,
     resultAt<&ChainRecords::stage3Result, &Stage3Result::midTubePressure>};

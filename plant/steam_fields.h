@@ -26,6 +26,18 @@ struct StatePoint {
     double (*at)(const ChainRecords& chain, const PlantField& field);
 };
 
+// The field's effect of an earlier stage's result member, as a state point
+// reads it.
+template <auto Record, auto Member>
+double resultAt(const ChainRecords& chain, const PlantField& field) {
+    return (chain.*Record.*Member)[field.element];
+}
+
+// The boiling temperature of stage 2, where stage 3 takes water and solution.
+inline constexpr StatePoint kStage2Boiling{
+    2, "boilingTemp", StateQuantity::temperature,
+    resultAt<&ChainRecords::stage2Result, &Stage2Result::boilingTemp>};
+
 struct SteamField {
     int stage;
     std::string_view key;                 // the input record's member

@@ -19,6 +19,7 @@ import math
 import os
 import random
 import re
+import shutil
 import statistics
 import subprocess
 import sys
@@ -194,9 +195,7 @@ def main():
               f"{statistics.median(abs(s) for s in surface) * 100:.1f} %; steam median "
               f"{statistics.median(steam) * 100:+.1f} %")
     if not args.keep:
-        for name in os.listdir(folder):
-            os.remove(os.path.join(folder, name))
-        os.rmdir(folder)
+        shutil.rmtree(folder)
 
 
 if __name__ == "__main__":

@@ -15,20 +15,20 @@ once per kind), the causes of failed calculations, and the spread of the
 steam economy.
 """
 import argparse
-import importlib.util
 import json
 import os
 import re
+import runpy
+import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
+import types
 
 here = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("iterate_survey",
-                                              os.path.join(here, "iterate-survey.py"))
-survey = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(survey)
+# The designs and runs of the iteration's survey, whose file name is no module name.
+survey = types.SimpleNamespace(**runpy.run_path(os.path.join(here, "iterate-survey.py")))
 
 # Each kind of warning by the words that name it.
 KINDS = [
@@ -128,9 +128,7 @@ def main():
               f"stage 7: median {statistics.median(economy):.3f}, max {max(economy):.3f}, "
               f"above 3: {sum(e > 3 for e in economy)} of {len(economy)}")
     if not args.keep:
-        for name in os.listdir(folder):
-            os.remove(os.path.join(folder, name))
-        os.rmdir(folder)
+        shutil.rmtree(folder)
 
 
 if __name__ == "__main__":
