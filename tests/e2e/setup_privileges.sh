@@ -10,6 +10,12 @@ setup=$(cd "$(dirname "$0")/../.." && pwd)/scripts/setup.sh
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 chmod 755 "$dir"
+# A copy the user may read wherever the checkout lies (a private temporary
+# folder too).
+mkdir -m 755 "$dir/scripts"
+cp "$setup" "$dir/scripts/setup.sh"
+chmod 755 "$dir/scripts/setup.sh"
+setup=$dir/scripts/setup.sh
 fail() {
     echo "FAIL: $*" >&2
     exit 1
