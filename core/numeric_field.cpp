@@ -1,6 +1,7 @@
 #include "core/numeric_field.h"
 
 #include <algorithm>
+#include <array>
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
@@ -86,15 +87,112 @@ FieldValue convertCounting(const char* text, int& flags) {
 
 }  // namespace
 
+namespace {
+
+// Whether the transfer writes the field's slot: a text field always, a
+// numeric one when its text converts.
+bool writesSlot(const DialogItem& item, const FieldValue& v) {
+    return item.kind == DialogItem::Kind::textField ||
+           (item.kind == DialogItem::Kind::numericField && v.converts);
+}
+
+bool passes(const DialogItem& item, const FieldValue& v) {
+    return item.kind != DialogItem::Kind::numericField ||
+           (v.converts && withinLimits(v.value, item.minValue, item.maxValue));
+}
+
+// The kept texts' transfer as an image of the record with the runs of
+// slots it writes, and whether every field passes its check.
+void keepTransfer(KeptConversions& kept) {
+    std::size_t size = 0;
+    for (const KeptConversions::Field& f : kept.fields)
+        size = std::max(size, f.offset + f.item->dataSize());
+    kept.image.assign(size, 0);
+    kept.allPass = true;
+    for (std::size_t i = 0; i < kept.fields.size(); ++i) {
+        const DialogItem& item = *kept.fields[i].item;
+        kept.allPass = kept.allPass && passes(item, kept.values[i]);
+        kept.allFlags |= kept.flags[i];
+        if (!writesSlot(item, kept.values[i])) continue;
+        const std::size_t offset = kept.fields[i].offset;
+        char* slot = kept.image.data() + offset;
+        if (item.kind == DialogItem::Kind::textField)
+            std::memcpy(slot, kept.texts[i].data(),
+                        std::min(kept.texts[i].size(), item.dataSize()));
+        else
+            std::memcpy(slot, &kept.values[i].value, sizeof kept.values[i].value);
+        if (!kept.runs.empty() && kept.runs.back().offset + kept.runs.back().size == offset)
+            kept.runs.back().size += item.dataSize();
+        else
+            kept.runs.push_back({offset, item.dataSize()});
+    }
+}
+
+}  // namespace
+
 KeptConversions keepConversions(const DialogLayout& layout, const FieldTexts& texts) {
-    KeptConversions kept{texts, FieldValues(texts.size()), std::vector<int>(texts.size())};
+    KeptConversions kept;
+    kept.texts = texts;
+    kept.values.resize(texts.size());
+    kept.flags.resize(texts.size());
     std::size_t i = 0;
     forEachField(layout, [&](const LayoutField& f) {
+        kept.fields.push_back({&f.item, f.offset});
         if (f.item.kind == DialogItem::Kind::numericField)
             kept.values[i] = convertCounting(texts[i].c_str(), kept.flags[i]);
         ++i;
     });
+    keepTransfer(kept);
     return kept;
+}
+
+bool transferChangedTexts(const KeptConversions& kept, std::span<const ChangedText> changed,
+                          void* record, Outcome& check) {
+    if (!kept.allPass) return false;
+    // The changed texts converted first: one that does not convert leaves
+    // the record as it is.
+    if (changed.size() > kMostChangedTexts) return false;
+    std::array<FieldValue, kMostChangedTexts> values{};
+    int keptFlags = kept.allFlags;
+    for (std::size_t c = 0; c < changed.size(); ++c) {
+        const std::size_t i = changed[c].index;
+        keptFlags &= ~kept.flags[i];
+        if (kept.fields[i].item->kind != DialogItem::Kind::numericField) continue;
+        values[c].converts = parseFieldText(changed[c].text->c_str(), values[c].value);
+        if (!values[c].converts) return false;
+    }
+    // A changed field's kept flags are left out, but another field's may be the same.
+    if (keptFlags != kept.allFlags) {
+        keptFlags = 0;
+        std::size_t c = 0;
+        for (std::size_t i = 0; i < kept.fields.size(); ++i) {
+            if (c < changed.size() && changed[c].index == i)
+                ++c;
+            else
+                keptFlags |= kept.flags[i];
+        }
+    }
+    if (keptFlags != 0) std::feraiseexcept(keptFlags);
+    char* bytes = static_cast<char*>(record);
+    for (const KeptConversions::Slot& run : kept.runs)
+        std::memcpy(bytes + run.offset, kept.image.data() + run.offset, run.size);
+    check = Outcome::ok();
+    for (std::size_t c = 0; c < changed.size(); ++c) {
+        const KeptConversions::Field& f = kept.fields[changed[c].index];
+        char* slot = bytes + f.offset;
+        if (f.item->kind == DialogItem::Kind::textField) {
+            const std::string& text = *changed[c].text;
+            std::memset(slot, 0, f.item->dataSize());
+            std::memcpy(slot, text.data(), std::min(text.size(), f.item->dataSize()));
+        } else if (f.item->kind == DialogItem::Kind::numericField) {
+            std::memcpy(slot, &values[c].value, sizeof values[c].value);
+            // The kept fields pass: the last changed one refused is the
+            // refusal, as in table order.
+            if (!passes(*f.item, values[c]))
+                check = checkConverted(values[c], f.item->minValue, f.item->maxValue);
+        }
+    }
+    return true;
 }
 
 FieldValues convertFieldTexts(const DialogLayout& layout, const FieldTexts& texts,

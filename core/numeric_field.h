@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,20 @@ struct KeptConversions {
     FieldTexts texts;
     FieldValues values;
     std::vector<int> flags;
+    // The fields in transfer order, and what the transfer of the kept texts
+    // writes into a record: its bytes (image) in runs of adjacent slots.
+    struct Field {
+        const DialogItem* item = nullptr;
+        std::size_t offset = 0;  // of its slot in the record
+    };
+    struct Slot {
+        std::size_t offset = 0, size = 0;
+    };
+    std::vector<Field> fields;
+    std::vector<char> image;
+    std::vector<Slot> runs;
+    int allFlags = 0;      // the flags of every conversion
+    bool allPass = false;  // every numeric field converts and passes its check
 };
 KeptConversions keepConversions(const DialogLayout& layout, const FieldTexts& texts);
 
@@ -54,6 +69,25 @@ KeptConversions keepConversions(const DialogLayout& layout, const FieldTexts& te
 // its conversion would.
 FieldValues convertFieldTexts(const DialogLayout& layout, const FieldTexts& texts,
                               const KeptConversions& kept);
+
+// A field whose text differs from its kept one: its index and its text.
+struct ChangedText {
+    std::size_t index = 0;
+    const std::string* text = nullptr;
+};
+
+// The most changed texts transferChangedTexts takes.
+constexpr std::size_t kMostChangedTexts = 16;
+
+// The conversion, transfer into record and check (as convertFieldTexts,
+// transferFieldTexts and checkFieldTexts give them) of texts equal to the
+// kept ones but at changed, in field order: the kept slots copied, their
+// flags raised again, only the changed texts converted. False, with record
+// untouched, when every kept field does not pass its check or a changed
+// numeric text does not convert, or more than kMostChangedTexts changed:
+// only the whole form then gives the outcome.
+bool transferChangedTexts(const KeptConversions& kept, std::span<const ChangedText> changed,
+                          void* record, Outcome& check);
 
 // The fields' transfer into record as "Задано" does it: a text field takes
 // its text, zero-filled to the end of its buffer; a numeric field the number

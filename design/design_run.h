@@ -72,7 +72,9 @@ DesignRun runDesign(const PlantFile& plant, const DesignOptions& options,
                     const DesignHead* head = nullptr);
 // The same into run, which a thread's designs share from one to the next:
 // what it held is replaced, but its copy of the file keeps its storage. With
-// headKept, run is the design before on this thread, of the same head.
+// headKept, run is the design before on this thread, of the same head and
+// a file that differs from plant only in what a sweep types
+// (assignHeadedPlant).
 void runDesign(DesignRun& run, const PlantFile& plant, const DesignOptions& options,
                const DesignHead* head, bool headKept);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -57,16 +58,45 @@ std::string cause(int n, const typename Stage::Model& model) {
                             ownStop<Stage>());
 }
 
+// The stage's texts that differ from the kept ones, in field order; false
+// when there are more than changed holds.
+template <std::size_t N>
+bool changedTexts(const PlantStage& stage, const KeptConversions& kept,
+                  std::array<ChangedText, N>& changed, std::size_t& count) {
+    count = 0;
+    if (kept.texts.size() != stage.fields.size()) return false;
+    for (std::size_t i = 0; i < stage.fields.size(); ++i) {
+        const std::string& text = stage.fields[i].text;
+        if (text == kept.texts[i]) continue;
+        if (count == N) return false;
+        changed[count++] = {i, &text};
+    }
+    return true;
+}
+
+// "Задано" with the stage's texts: from the kept conversions when they
+// give the outcome, otherwise by giveInputs.
+template <class Stage>
+Outcome giveStageInputs(typename Stage::Model& model, const PlantStage& stage,
+                        const KeptConversions* kept) {
+    std::array<ChangedText, kMostChangedTexts> changed;
+    std::size_t count = 0;
+    Outcome o;
+    if (kept && changedTexts(stage, *kept, changed, count) &&
+        giveChangedInputs<Stage>(model, *kept, std::span(changed.data(), count), o))
+        return o;
+    return giveInputs<Stage>(model, stage.texts(), kept);
+}
+
 template <class Stage>
 bool runStage(int n, const PlantStage& stage, ChainRecords& chain, ChainRun& run,
               const KeptConversions* kept) {
-    const FieldTexts texts = stage.texts();
     typename Stage::Model model{};
     Stage::prefill(model, chain);
-    Outcome o = giveInputs<Stage>(model, texts, kept);
+    Outcome o = giveStageInputs<Stage>(model, stage, kept);
     if (!o.isOk()) {
         run.inputRefused = true;
-        run.refusedField = refusedField<Stage>(model, texts);
+        run.refusedField = refusedField<Stage>(model, stage.texts());
     } else {
         o = runCalculation<Stage>(model);
         if (isFpFailure(o)) run.cause = cause<Stage>(n, model);
@@ -141,16 +171,40 @@ void prependRun(ChainRun& run, const ChainRun& before) {
     run.warnings.insert(run.warnings.begin(), before.warnings.begin(), before.warnings.end());
 }
 
+namespace {
+
+// Assigns what a sweep's designs type differently into a stage of the same
+// file: the fields' texts, "auto" and pressures.
+void assignTyped(std::optional<PlantStage>& to, const std::optional<PlantStage>& from) {
+    if (!to || !from || to->fields.size() != from->fields.size()) {
+        to = from;
+        return;
+    }
+    for (std::size_t i = 0; i < from->fields.size(); ++i) {
+        PlantField& t = to->fields[i];
+        const PlantField& f = from->fields[i];
+        if (t.text != f.text) t.text = f.text;  // most are the same
+        t.automatic = f.automatic;
+        t.pressure = f.pressure;
+    }
+}
+
+}  // namespace
+
 void assignHeadedPlant(PlantFile& to, const PlantFile& plant, const DesignHead* head,
                        bool headKept) {
-    if (!head || head->next == 1) {
+    if (!head) {
         to = plant;
         return;
     }
     if (headKept) {
         for (int n = head->next; n <= kStageCount; ++n)
-            to.stages[static_cast<std::size_t>(n - 1)] =
-                plant.stages[static_cast<std::size_t>(n - 1)];
+            assignTyped(to.stages[static_cast<std::size_t>(n - 1)],
+                        plant.stages[static_cast<std::size_t>(n - 1)]);
+        return;
+    }
+    if (head->next == 1) {
+        to = plant;
         return;
     }
     // The stages from next on set aside while the head's file, which holds

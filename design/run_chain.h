@@ -78,6 +78,8 @@ struct DesignHead {
 // Makes to the file with the stages before head->next as typed into them
 // (plant itself without head), by assignment: a file of the same shape
 // keeps its storage. With headKept, to holds an earlier design's file of the
-// same head: only the stages from head->next on are assigned.
+// same head, a file that differs from plant only in what a sweep types (the
+// fields' texts, "auto" and pressures): only those of the stages from
+// head->next on are assigned.
 void assignHeadedPlant(PlantFile& to, const PlantFile& plant, const DesignHead* head,
                        bool headKept = false);

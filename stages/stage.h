@@ -48,7 +48,9 @@
 // and shows the outcome of runCalculation in a message box.
 
 #include <cstring>
+#include <span>
 #include <type_traits>
+#include <utility>
 
 #include "core/fp_check.h"
 #include "core/numeric_field.h"
@@ -78,6 +80,24 @@ Outcome giveInputs(typename Stage::Model& model, const FieldTexts& texts,
         if (Outcome o = Stage::checkInputs(model); !o.isOk()) return o;
     }
     return checkFieldTexts(Stage::inputLayout, values);
+}
+
+// giveInputs for texts equal to the kept ones but at changed
+// (transferChangedTexts), with the same outcome; false, with the input
+// record untouched, when only giveInputs gives it.
+template <class Stage>
+bool giveChangedInputs(typename Stage::Model& model, const KeptConversions& kept,
+                       std::span<const ChangedText> changed, Outcome& outcome) {
+    Outcome check;
+    if (!transferChangedTexts(kept, changed, &(model.*Stage::input), check)) return false;
+    if constexpr (requires { Stage::checkInputs(model); }) {
+        if (Outcome o = Stage::checkInputs(model); !o.isOk()) {
+            outcome = std::move(o);
+            return true;
+        }
+    }
+    outcome = std::move(check);
+    return true;
 }
 
 // The stage's calculation, then the floating-point check (fpCheck) unless
