@@ -43,6 +43,8 @@ int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std
     // Each thread's run of the stages before the first swept one, made on it
     // with its first point.
     std::vector<std::optional<DesignHead>> heads(static_cast<std::size_t>(jobs));
+    std::vector<FieldPlace> swept;
+    for (const SweepAxis& a : grid.axes) swept.push_back({a.stage, a.field});
     std::vector<DesignRun> runs(static_cast<std::size_t>(jobs));
     std::optional<SweepPlotPoints> plotted;
     if (!options.plotFile.empty()) plotted.emplace(grid);
@@ -53,7 +55,7 @@ int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std
         std::optional<DesignHead>& head = heads[static_cast<std::size_t>(worker)];
         // The thread's run after its first point holds the head's stages.
         const bool headKept = head.has_value();
-        if (!head) head = designHead(p, grid.firstStage(), options.design);
+        if (!head) head = designHead(p, grid.firstStage(), options.design, swept);
         DesignRun& run = runs[static_cast<std::size_t>(worker)];
         runDesign(run, p, options.design, &*head, headKept);
         if (json)

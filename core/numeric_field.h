@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -61,6 +62,10 @@ struct KeptConversions {
     std::vector<Slot> runs;
     int allFlags = 0;      // the flags of every conversion
     bool allPass = false;  // every numeric field converts and passes its check
+    // The fields whose texts may differ from the kept ones in the runs that
+    // take them, in field order, when the others are known to be the same;
+    // without it any may.
+    std::optional<std::vector<std::size_t>> varying;
 };
 KeptConversions keepConversions(const DialogLayout& layout, const FieldTexts& texts);
 

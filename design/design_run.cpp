@@ -46,10 +46,36 @@ void addLine(std::vector<std::string>& lines, std::string line) {
 }
 }  // namespace
 
-DesignHead designHead(const PlantFile& plant, int next, const DesignOptions& options) {
+namespace {
+
+// Marks the fields whose texts the designs of a head may type differently:
+// those typed, those the program fills ("auto"), and with --iterate those
+// its passes type.
+void markVarying(StageConversions& kept, const PlantFile& plant, const DesignOptions& options,
+                 std::span<const FieldPlace> typed) {
+    for (std::size_t n = 0; n < kStageCount; ++n) {
+        if (!plant.stages[n]) continue;
+        std::vector<std::size_t> varying;
+        const std::vector<PlantField>& fields = plant.stages[n]->fields;
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            if (fields[i].automatic ||
+                (options.iterate && isIteratedField(static_cast<int>(n) + 1, fields[i].key)) ||
+                std::any_of(typed.begin(), typed.end(), [&](const FieldPlace& f) {
+                    return f.stage == static_cast<int>(n) + 1 && f.field == i;
+                }))
+                varying.push_back(i);
+        kept[n].varying = std::move(varying);
+    }
+}
+
+}  // namespace
+
+DesignHead designHead(const PlantFile& plant, int next, const DesignOptions& options,
+                      std::span<const FieldPlace> typed) {
     DesignHead head;
     head.plant = plant;
     head.conversions = keepStageConversions(plant);
+    markVarying(head.conversions, plant, options, typed);
     KeptMathErrors kept;
     // Without --iterate the stages before next are all before the passes.
     int split = next;

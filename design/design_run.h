@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -79,11 +80,13 @@ void runDesign(DesignRun& run, const PlantFile& plant, const DesignOptions& opti
                const DesignHead* head, bool headKept);
 
 // The stages before next of plant run once, for the designs of files that
-// differ from it only in later stages (the swept fields of a sweep from
-// stage next on), with its texts converted once. Call it on the thread
-// that runs those designs. When a stage before next refuses, the head
-// shares nothing but the conversions (next 1): each design runs whole.
-DesignHead designHead(const PlantFile& plant, int next, const DesignOptions& options);
+// differ from it only in the texts, "auto" and pressures of the fields
+// typed (the swept fields of a sweep, from stage next on), with its texts
+// converted once. Call it on the thread that runs those designs. When a
+// stage before next refuses, the head shares nothing but the conversions
+// (next 1): each design runs whole.
+DesignHead designHead(const PlantFile& plant, int next, const DesignOptions& options,
+                      std::span<const FieldPlace> typed);
 
 // Whether the file gives all seven stages, as a plot needs.
 bool givesEveryStage(const PlantFile& plant);

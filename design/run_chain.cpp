@@ -1,5 +1,6 @@
 #include "design/run_chain.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -65,12 +66,16 @@ bool changedTexts(const PlantStage& stage, const KeptConversions& kept,
                   std::array<ChangedText, N>& changed, std::size_t& count) {
     count = 0;
     if (kept.texts.size() != stage.fields.size()) return false;
-    for (std::size_t i = 0; i < stage.fields.size(); ++i) {
+    const auto compare = [&](std::size_t i) {
         const std::string& text = stage.fields[i].text;
-        if (text == kept.texts[i]) continue;
+        if (text == kept.texts[i]) return true;
         if (count == N) return false;
         changed[count++] = {i, &text};
-    }
+        return true;
+    };
+    if (kept.varying) return std::all_of(kept.varying->begin(), kept.varying->end(), compare);
+    for (std::size_t i = 0; i < stage.fields.size(); ++i)
+        if (!compare(i)) return false;
     return true;
 }
 
@@ -174,19 +179,25 @@ void prependRun(ChainRun& run, const ChainRun& before) {
 namespace {
 
 // Assigns what a sweep's designs type differently into a stage of the same
-// file: the fields' texts, "auto" and pressures.
-void assignTyped(std::optional<PlantStage>& to, const std::optional<PlantStage>& from) {
+// file: the fields' texts, "auto" and pressures, of the varying fields when
+// only those may differ.
+void assignTyped(std::optional<PlantStage>& to, const std::optional<PlantStage>& from,
+                 const std::optional<std::vector<std::size_t>>& varying) {
     if (!to || !from || to->fields.size() != from->fields.size()) {
         to = from;
         return;
     }
-    for (std::size_t i = 0; i < from->fields.size(); ++i) {
+    const auto assign = [&](std::size_t i) {
         PlantField& t = to->fields[i];
         const PlantField& f = from->fields[i];
         if (t.text != f.text) t.text = f.text;  // most are the same
         t.automatic = f.automatic;
         t.pressure = f.pressure;
-    }
+    };
+    if (varying)
+        std::for_each(varying->begin(), varying->end(), assign);
+    else
+        for (std::size_t i = 0; i < from->fields.size(); ++i) assign(i);
 }
 
 }  // namespace
@@ -198,9 +209,10 @@ void assignHeadedPlant(PlantFile& to, const PlantFile& plant, const DesignHead* 
         return;
     }
     if (headKept) {
-        for (int n = head->next; n <= kStageCount; ++n)
-            assignTyped(to.stages[static_cast<std::size_t>(n - 1)],
-                        plant.stages[static_cast<std::size_t>(n - 1)]);
+        for (int n = head->next; n <= kStageCount; ++n) {
+            const auto i = static_cast<std::size_t>(n - 1);
+            assignTyped(to.stages[i], plant.stages[i], head->conversions[i].varying);
+        }
         return;
     }
     if (head->next == 1) {

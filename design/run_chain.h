@@ -57,6 +57,12 @@ StageConversions keepStageConversions(const PlantFile& plant);
 // Puts the results and warnings of before ahead of those of run.
 void prependRun(ChainRun& run, const ChainRun& before);
 
+// A field of a file: its stage (1 to 7) and its index in the stage's fields.
+struct FieldPlace {
+    int stage = 0;
+    std::size_t field = 0;
+};
+
 // What the designs of a sweep share when they differ only in stages from
 // next on: the stages before next, run once, from whose records each design
 // goes on (design/design_run.h, designHead). With --iterate those before
