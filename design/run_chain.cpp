@@ -112,12 +112,16 @@ bool runStage(int n, const PlantStage& stage, ChainRecords& chain, ChainRun& run
         return false;
     }
     const auto& result = model.*Stage::result;
-    std::vector<char> record(sizeof result);
-    std::memcpy(record.data(), &result, sizeof result);
-    if constexpr (requires { Stage::resultsLayout; })
-        run.results.push_back({n, &Stage::resultsLayout, false, std::move(record)});
-    else
-        run.results.push_back({n, &Stage::inputLayout, true, std::move(record)});
+    StageResults& r = run.results.emplace_back();
+    r.stage = n;
+    if constexpr (requires { Stage::resultsLayout; }) {
+        r.layout = &Stage::resultsLayout;
+        r.fromFirstResult = false;
+    } else {
+        r.layout = &Stage::inputLayout;
+        r.fromFirstResult = true;
+    }
+    std::memcpy(r.record.data(), &result, sizeof result);
     return true;
 }
 
@@ -141,6 +145,7 @@ void clearAutomatic(int n, PlantStage& stage) {
 ChainRun runChain(PlantFile& plant, ChainRecords& chain, int first, int last,
                   const EffectConcentrations* conc, const StageConversions* kept) {
     ChainRun run;
+    run.results.reserve(kStageCount);
     forEachStage([&]<class Stage>(std::type_identity<Stage>, int n) {
         auto& stage = plant.stages[static_cast<std::size_t>(n - 1)];
         if (n < first || n > last || !stage) return true;

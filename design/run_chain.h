@@ -1,20 +1,29 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "design/fill_solution_fields.h"
 #include "plant/read_plant.h"
 #include "stages/chain_records.h"
+#include "stages/stage_list.h"
+
+// The size of the largest result record of the stages.
+inline constexpr std::size_t kLargestResult = []<class... Stage>(std::tuple<Stage...>*) {
+    return std::max({sizeof(std::declval<typename Stage::Model&>().*Stage::result)...});
+}(static_cast<AllStages*>(nullptr));
 
 // A stage's results as its results dialog shows them, kept as a copy of its
 // record until they are printed.
 struct StageResults {
     int stage;
     const DialogLayout* layout;
-    bool fromFirstResult;      // stage 1 shows its results in its input dialog
-    std::vector<char> record;  // what the dialog's fields transfer
+    bool fromFirstResult;                     // stage 1 shows its results in its input dialog
+    std::array<char, kLargestResult> record;  // what the dialog's fields transfer
 };
 
 // What a run of the chain ended in.
