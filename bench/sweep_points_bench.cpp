@@ -17,6 +17,7 @@
 #include "cli/options.h"
 #include "cli/run_sweep.h"
 #include "core/fp_env.h"
+#include "core/kept_powers.h"
 #include "design/design_run.h"
 #include "outputs/sweep_csv.h"
 #include "plant/plant_template.h"
@@ -69,8 +70,11 @@ NumberChain numberChain(const PlantFile& plant) {
 }
 
 // Stages axis.stage to 7 of every point on numbers, the swept member set in
-// the prepared input record.
+// the prepared input record, with the powers kept as a sweep's thread keeps
+// them from its first point on.
 void runOnNumbers(NumberChain& c, const SweepAxis& axis) {
+    PowerTable powers;
+    const UsingPowerTable using_(powers);
     for (const double value : axis.values) {
         forEachStage([&]<class Stage>(std::type_identity<Stage>, int n) {
             if (n < axis.stage) return true;

@@ -13,6 +13,7 @@
 #include "cli/options.h"
 #include "cli/progress_bar.h"
 #include "core/cp866.h"
+#include "core/kept_powers.h"
 #include "core/number_text.h"
 #include "design/design_run.h"
 #include "outputs/csv.h"
@@ -46,6 +47,8 @@ int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std
     std::vector<FieldPlace> swept;
     for (const SweepAxis& a : grid.axes) swept.push_back({a.stage, a.field});
     std::vector<DesignRun> runs(static_cast<std::size_t>(jobs));
+    // Each thread's powers, which its designs mostly take again.
+    std::vector<PowerTable> powers(static_cast<std::size_t>(jobs));
     std::optional<SweepPlotPoints> plotted;
     if (!options.plotFile.empty()) plotted.emplace(grid);
 
@@ -57,7 +60,10 @@ int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std
         const bool headKept = head.has_value();
         if (!head) head = designHead(p, grid.firstStage(), options.design, swept);
         DesignRun& run = runs[static_cast<std::size_t>(worker)];
-        runDesign(run, p, options.design, &*head, headKept);
+        {
+            const UsingPowerTable using_(powers[static_cast<std::size_t>(worker)]);
+            runDesign(run, p, options.design, &*head, headKept);
+        }
         if (json)
             text += sweepPointJson(options.inputFile, run.iteration.plant, run, grid, point,
                                    options.design.iterate) +

@@ -52,10 +52,6 @@ const SolutionField* findSolutionField(int n, std::string_view key) {
     return nullptr;
 }
 
-const SolutionField* filledSolutionField(int n, const PlantField& f) {
-    return f.automatic ? findSolutionField(n, f.key) : nullptr;
-}
-
 std::string solutionFillText(const SolutionField& s) {
     std::string out = std::string(s.what) + ", при концентрации "_cp +
                       (s.feed ? "initialConc расчета 1"_cp : "корпуса"_cp);

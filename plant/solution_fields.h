@@ -31,7 +31,9 @@ std::span<const SolutionField> solutionFields();
 const SolutionField* findSolutionField(int n, std::string_view key);
 
 // The row that fills stage n's field f, when f is automatic; null otherwise.
-const SolutionField* filledSolutionField(int n, const PlantField& f);
+inline const SolutionField* filledSolutionField(int n, const PlantField& f) {
+    return f.automatic ? findSolutionField(n, f.key) : nullptr;
+}
 
 // What a row fills and at which state point (code page 866): "плотность
 // раствора, кг/м3, при концентрации корпуса и boilingTemp расчета 2".

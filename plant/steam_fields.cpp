@@ -68,10 +68,6 @@ std::string pointText(const StatePoint& p) {
     return out;
 }
 
-const SteamField* filledSteamField(int n, const PlantField& f) {
-    return f.automatic ? findSteamField(n, f.key) : nullptr;
-}
-
 std::string fillText(const SteamField& s) {
     return std::string(s.property) + ", при "_cp +
            (s.takesPressure() ? std::string("давлении P, кгс/см2 (абс.)"_cp) : pointText(s.point));

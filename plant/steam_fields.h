@@ -57,7 +57,9 @@ std::span<const SteamField> steamFields();
 const SteamField* findSteamField(int n, std::string_view key);
 
 // The row that fills stage n's field f, when f is automatic; null otherwise.
-const SteamField* filledSteamField(int n, const PlantField& f);
+inline const SteamField* filledSteamField(int n, const PlantField& f) {
+    return f.automatic ? findSteamField(n, f.key) : nullptr;
+}
 
 // Where a value comes from, for messages (code page 866):
 // "secondaryVaporTemp расчета 2".

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/checked_pow.h"
+#include "core/kept_powers.h"
 #include "core/product_factor.h"
 #include "stages/stage3.h"
 #include "stages/stage4.h"
@@ -40,7 +40,7 @@ constexpr int countPasses() {
 // its later effects. Every effect steps through the same sums d in a pass, so
 // trial i of pass p has the same d in each; a later effect takes d^-0.25 from
 // an earlier one, and q1^0.6 where its q1 is the same bits. Only normal powers
-// are kept: checkedPow reported nothing for them, and the flags they raised
+// are kept: keptPow reported nothing for them, and the flags they raised
 // are raised still, so taking one again changes no bit, flag or line. Each
 // pass has the slots of the first effect that ran it.
 class TrialPowers {
@@ -70,20 +70,20 @@ public:
         return slot;
     }
 
-    // checkedPow(d, -0.25) for the trial of slot.
+    // keptPow(d, -0.25) for the trial of slot.
     static double ofD(Slot* slot, double d) {
-        if (slot == nullptr) return checkedPow(d, quarterRoot);
-        if (!std::isnormal(slot->dPower)) slot->dPower = checkedPow(d, quarterRoot);
+        if (slot == nullptr) return keptPow(d, quarterRoot);
+        if (!std::isnormal(slot->dPower)) slot->dPower = keptPow(d, quarterRoot);
         return slot->dPower;
     }
 
-    // checkedPow(q1, 0.6) for the trial of slot.
+    // keptPow(q1, 0.6) for the trial of slot.
     static double ofQ1(Slot* slot, double q1) {
-        if (slot == nullptr) return checkedPow(q1, fluxPower);
+        if (slot == nullptr) return keptPow(q1, fluxPower);
         if (!std::isnormal(slot->q1Power) ||
             std::bit_cast<std::uint64_t>(slot->q1) != std::bit_cast<std::uint64_t>(q1)) {
             slot->q1 = q1;
-            slot->q1Power = checkedPow(q1, fluxPower);
+            slot->q1Power = keptPow(q1, fluxPower);
         }
         return slot->q1Power;
     }
@@ -135,12 +135,11 @@ SearchOutcome searchFilmTemperature(const EffectData& e, int j, TrialPowers& pow
         for (double d = s; d < e.dt; d = d + s, ++i) {
             if (++trials > stage6MaxTrials) return SearchOutcome::exhausted;
             if (trials == 1) {
-                steamSide = steamFactor * e.A * checkedPow(e.H, quarterRoot);
-                solutionSide = solutionFactor * checkedPow(e.lambda, lambdaPower) *
-                               checkedPow(e.rho, half) * checkedPow(e.rhoV, vaporPower);
-                solutionDivisor =
-                    checkedPow(e.sigma, half) * checkedPow(kiloJoule * e.c, thirdPower) *
-                    checkedPow(e.mu, thirdPower) * checkedPow(e.r, TrialPowers::fluxPower);
+                steamSide = steamFactor * e.A * keptPow(e.H, quarterRoot);
+                solutionSide = solutionFactor * keptPow(e.lambda, lambdaPower) *
+                               keptPow(e.rho, half) * keptPow(e.rhoV, vaporPower);
+                solutionDivisor = keptPow(e.sigma, half) * keptPow(kiloJoule * e.c, thirdPower) *
+                                  keptPow(e.mu, thirdPower) * keptPow(e.r, TrialPowers::fluxPower);
             }
 
             TrialPowers::Slot* const slot = powers.slotOf(i);

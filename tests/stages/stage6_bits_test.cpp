@@ -13,6 +13,7 @@
 
 #include "core/checked_pow.h"
 #include "core/fp_env.h"
+#include "core/kept_powers.h"
 #include "stages/stage3.h"
 #include "stages/stage4.h"
 #include "stages/stage5.h"
@@ -671,12 +672,9 @@ const std::map<std::string, std::uint64_t> kExpected = {
     {"varied 79", 0xae48da183415bde4ULL},
 };
 
-TEST(Stage6Bits, EveryResultBitFlagAndErrorLineIsAsTheSearchFirstGaveThem) {
-    setMathErrorMode(MathErrorMode::deferred);
-    std::vector<NamedInput> cases = namedCases();
-    for (auto* more : {&extremeCases, &variedCases})
-        for (NamedInput& c : more()) cases.push_back(std::move(c));
-    std::string mismatches;
+// The cases whose digests differ from the expected ones, as table rows.
+std::string mismatches(const std::vector<NamedInput>& cases) {
+    std::string rows;
     for (const NamedInput& c : cases) {
         const std::uint64_t got = digestOf(c.records);
         const auto expected = kExpected.find(c.name);
@@ -684,12 +682,37 @@ TEST(Stage6Bits, EveryResultBitFlagAndErrorLineIsAsTheSearchFirstGaveThem) {
             char digest[24];
             std::snprintf(digest, sizeof digest, "0x%016llxULL",
                           static_cast<unsigned long long>(got));
-            mismatches += "    {\"" + c.name + "\", " + digest + "},\n";
+            rows += "    {\"" + c.name + "\", " + digest + "},\n";
         }
     }
-    setMathErrorMode(MathErrorMode::immediate);
+    return rows;
+}
+
+std::vector<NamedInput> allCases() {
+    std::vector<NamedInput> cases = namedCases();
+    for (auto* more : {&extremeCases, &variedCases})
+        for (NamedInput& c : more()) cases.push_back(std::move(c));
+    return cases;
+}
+
+TEST(Stage6Bits, EveryResultBitFlagAndErrorLineIsAsTheSearchFirstGaveThem) {
+    setMathErrorMode(MathErrorMode::deferred);
+    const std::vector<NamedInput> cases = allCases();
     EXPECT_EQ(kExpected.size(), cases.size());
-    EXPECT_EQ(mismatches, "");
+    EXPECT_EQ(mismatches(cases), "");
+    setMathErrorMode(MathErrorMode::immediate);
+}
+
+// As a sweep's thread runs them: every case after the others, its powers
+// kept, and then all of them again from the powers they kept.
+TEST(Stage6Bits, ThePowersKeptFromOneCalculationToTheNextChangeNoBit) {
+    setMathErrorMode(MathErrorMode::deferred);
+    const std::vector<NamedInput> cases = allCases();
+    PowerTable table;
+    const UsingPowerTable using_(table);
+    EXPECT_EQ(mismatches(cases), "") << "the first time";
+    EXPECT_EQ(mismatches(cases), "") << "again";
+    setMathErrorMode(MathErrorMode::immediate);
 }
 
 }  // namespace
