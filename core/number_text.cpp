@@ -1,5 +1,7 @@
 #include "core/number_text.h"
 
+#include <dragonbox/dragonbox.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -131,6 +133,118 @@ std::string percentText(double fraction) {
     return std::string(buf, r.ptr);
 }
 
+namespace {
+
+// The pairs of decimal digits 00 to 99.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The decimal digits of n written to end back to front; returns where they
+// start.
+template <class Unsigned>
+char* digitsBefore(char* end, Unsigned n) {
+    while (n >= 100) {
+        const auto pair = static_cast<std::size_t>(n % 100) * 2;
+        n /= 100;
+        *--end = kDigitPairs[pair + 1];
+        *--end = kDigitPairs[pair];
+    }
+    if (n >= 10) {
+        const auto pair = static_cast<std::size_t>(n) * 2;
+        *--end = kDigitPairs[pair + 1];
+        *--end = kDigitPairs[pair];
+    } else {
+        *--end = static_cast<char>('0' + n);
+    }
+    return end;
+}
+
+__extension__ using Wide = unsigned __int128;
+
+// The exact digits of a whole a >= 2^53 (below 2^128), as "%.0f" writes them:
+// the shortest digits followed by zeros may be another integer.
+char* exactWhole(char* p, double a) {
+    constexpr int kMantissaBits = 52, kBias = 1075;
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    const std::uint64_t mantissa =
+        (bits & ((std::uint64_t{1} << kMantissaBits) - 1)) | (std::uint64_t{1} << kMantissaBits);
+    const Wide whole = Wide{mantissa} << (static_cast<int>(bits >> kMantissaBits) - kBias);
+    char digits[40];
+    char* end = digits + sizeof digits;
+    const char* first = digitsBefore(end, whole);
+    return std::copy(first, static_cast<const char*>(end), p);
+}
+
+// What std::to_chars(first, last, value) writes for a value not a NaN: the
+// shortest digits that read back (Dragonbox: of those the nearest to the
+// value, a tie to the even one), in fixed notation or as "%e" writes them
+// (the exponent's sign and at least two digits), whichever is shorter, fixed
+// on a tie. At most 24 characters; returns the end.
+char* shortestChars(char* p, double value) {
+    if (std::signbit(value)) *p++ = '-';
+    if (std::isinf(value)) return std::copy_n("inf", 3, p);
+    if (value == 0) {
+        *p++ = '0';
+        return p;
+    }
+    namespace policy = jkj::dragonbox::policy;
+    const auto decimal =
+        jkj::dragonbox::to_decimal(value, policy::sign::ignore, policy::trailing_zero::remove,
+                                   policy::decimal_to_binary_rounding::nearest_to_even,
+                                   policy::binary_to_decimal_rounding::to_even);
+    char digits[20];
+    char* const end = digits + sizeof digits;
+    const char* const first = digitsBefore(end, decimal.significand);
+    const int count = static_cast<int>(end - first);
+    const int power = decimal.exponent;      // value = digits * 10^power
+    const int exponent = power + count - 1;  // value = d.ddd * 10^exponent
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    constexpr int kThreeDigits = 100;
+    const int scientificLength =
+        count + (count > 1 ? 1 : 0) + 2 + (magnitude >= kThreeDigits ? 3 : 2);
+    const int fixedLength = power >= 0      ? count + power
+                            : exponent >= 0 ? count + 1
+                                            : count + 1 - exponent;
+
+    if (fixedLength <= scientificLength) {
+        if (power >= 0) {
+            constexpr double kExactWholes = 9007199254740992.0;  // 2^53
+            if (std::fabs(value) >= kExactWholes) return exactWhole(p, std::fabs(value));
+            p = std::copy(first, static_cast<const char*>(end), p);
+            return std::fill_n(p, power, '0');
+        }
+        if (exponent >= 0) {
+            p = std::copy_n(first, exponent + 1, p);
+            *p++ = '.';
+            return std::copy(first + exponent + 1, static_cast<const char*>(end), p);
+        }
+        *p++ = '0';
+        *p++ = '.';
+        p = std::fill_n(p, -exponent - 1, '0');
+        return std::copy(first, static_cast<const char*>(end), p);
+    }
+    *p++ = first[0];
+    if (count > 1) {
+        *p++ = '.';
+        p = std::copy(first + 1, static_cast<const char*>(end), p);
+    }
+    *p++ = 'e';
+    *p++ = exponent < 0 ? '-' : '+';
+    char exponentDigits[4];
+    char* const exponentEnd = exponentDigits + sizeof exponentDigits;
+    const char* exponentFirst = digitsBefore(exponentEnd, static_cast<unsigned>(magnitude));
+    if (magnitude < 10) *p++ = '0';
+    return std::copy(exponentFirst, static_cast<const char*>(exponentEnd), p);
+}
+
+}  // namespace
+
 std::string shortestText(double value) {
     std::string text;
     appendShortestText(text, value);
@@ -143,14 +257,12 @@ void appendShortestText(std::string& out, double value) {
         return;
     }
     char text[32];
-    const auto r = std::to_chars(text, text + sizeof text, value);
-    out.append(text, r.ptr);
+    out.append(text, shortestChars(text, value));
 }
 
 std::string roundTripText(double value) {
-    char text[32];
-    const auto r = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, r.ptr);
+    if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
+    return shortestText(value);
 }
 
 std::string shortestText(std::int64_t value) {
