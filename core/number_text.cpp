@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -145,24 +146,56 @@ constexpr std::array<char, 200> kDigitPairs = [] {
     return pairs;
 }();
 
+void writePair(char* at, unsigned pair) { std::memcpy(at, &kDigitPairs[2 * pair], 2); }
+
 // The decimal digits of n written to end back to front; returns where they
 // start.
 template <class Unsigned>
 char* digitsBefore(char* end, Unsigned n) {
     while (n >= 100) {
-        const auto pair = static_cast<std::size_t>(n % 100) * 2;
+        end -= 2;
+        writePair(end, static_cast<unsigned>(n % 100));
         n /= 100;
-        *--end = kDigitPairs[pair + 1];
-        *--end = kDigitPairs[pair];
     }
     if (n >= 10) {
-        const auto pair = static_cast<std::size_t>(n) * 2;
-        *--end = kDigitPairs[pair + 1];
-        *--end = kDigitPairs[pair];
+        end -= 2;
+        writePair(end, static_cast<unsigned>(n));
     } else {
         *--end = static_cast<char>('0' + n);
     }
     return end;
+}
+
+// The same for n below 10^17, in 32-bit steps: the last eight digits first.
+void significandBefore(char* end, std::uint64_t n) {
+    constexpr std::uint32_t kEight = 100000000, kFour = 10000, kTwo = 100;
+    if (n >= kEight) {
+        const auto low = static_cast<std::uint32_t>(n % kEight);
+        n /= kEight;
+        const std::uint32_t high4 = low / kFour, low4 = low % kFour;
+        writePair(end - 2, low4 % kTwo);
+        writePair(end - 4, low4 / kTwo);
+        writePair(end - 6, high4 % kTwo);
+        writePair(end - 8, high4 / kTwo);
+        end -= 8;
+    }
+    digitsBefore(end, static_cast<std::uint32_t>(n));
+}
+
+// The powers of ten below 2^64.
+constexpr int kWholePowers = 20;
+constexpr std::array<std::uint64_t, kWholePowers> kWholePowersOfTen = [] {
+    std::array<std::uint64_t, kWholePowers> p{};
+    p[0] = 1;
+    for (int k = 1; k < kWholePowers; ++k) p[k] = p[k - 1] * 10;
+    return p;
+}();
+
+// The number of decimal digits of n > 0.
+int digitCount(std::uint64_t n) {
+    // floor(log10(2^bits)) + 1: the count or one more.
+    const int guess = (static_cast<int>(std::bit_width(n)) * 1233) >> 12;
+    return guess + 1 - (n < kWholePowersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0);
 }
 
 __extension__ using Wide = unsigned __int128;
@@ -198,10 +231,7 @@ char* shortestChars(char* p, double value) {
         jkj::dragonbox::to_decimal(value, policy::sign::ignore, policy::trailing_zero::remove,
                                    policy::decimal_to_binary_rounding::nearest_to_even,
                                    policy::binary_to_decimal_rounding::to_even);
-    char digits[20];
-    char* const end = digits + sizeof digits;
-    const char* const first = digitsBefore(end, decimal.significand);
-    const int count = static_cast<int>(end - first);
+    const int count = digitCount(decimal.significand);
     const int power = decimal.exponent;      // value = digits * 10^power
     const int exponent = power + count - 1;  // value = d.ddd * 10^exponent
     const int magnitude = exponent < 0 ? -exponent : exponent;
@@ -216,31 +246,35 @@ char* shortestChars(char* p, double value) {
         if (power >= 0) {
             constexpr double kExactWholes = 9007199254740992.0;  // 2^53
             if (std::fabs(value) >= kExactWholes) return exactWhole(p, std::fabs(value));
-            p = std::copy(first, static_cast<const char*>(end), p);
-            return std::fill_n(p, power, '0');
+            significandBefore(p + count, decimal.significand);
+            return std::fill_n(p + count, power, '0');
         }
         if (exponent >= 0) {
-            p = std::copy_n(first, exponent + 1, p);
-            *p++ = '.';
-            return std::copy(first + exponent + 1, static_cast<const char*>(end), p);
+            // The digits one place on, the whole part moved back before the point.
+            significandBefore(p + 1 + count, decimal.significand);
+            for (int i = 0; i <= exponent; ++i) p[i] = p[i + 1];
+            p[exponent + 1] = '.';
+            return p + 1 + count;
         }
         *p++ = '0';
         *p++ = '.';
         p = std::fill_n(p, -exponent - 1, '0');
-        return std::copy(first, static_cast<const char*>(end), p);
+        significandBefore(p + count, decimal.significand);
+        return p + count;
     }
-    *p++ = first[0];
+    significandBefore(p + 1 + count, decimal.significand);
+    p[0] = p[1];
     if (count > 1) {
-        *p++ = '.';
-        p = std::copy(first + 1, static_cast<const char*>(end), p);
+        p[1] = '.';
+        p += 1 + count;
+    } else {
+        p += 1;
     }
     *p++ = 'e';
     *p++ = exponent < 0 ? '-' : '+';
-    char exponentDigits[4];
-    char* const exponentEnd = exponentDigits + sizeof exponentDigits;
-    const char* exponentFirst = digitsBefore(exponentEnd, static_cast<unsigned>(magnitude));
-    if (magnitude < 10) *p++ = '0';
-    return std::copy(exponentFirst, static_cast<const char*>(exponentEnd), p);
+    if (magnitude >= kThreeDigits) *p++ = static_cast<char>('0' + magnitude / kThreeDigits);
+    writePair(p, static_cast<unsigned>(magnitude % kThreeDigits));
+    return p + 2;
 }
 
 }  // namespace
@@ -257,7 +291,7 @@ void appendShortestText(std::string& out, double value) {
         return;
     }
     char text[32];
-    out.append(text, shortestChars(text, value));
+    out.append(text, static_cast<std::size_t>(shortestChars(text, value) - text));
 }
 
 std::string roundTripText(double value) {
