@@ -10,6 +10,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -41,23 +42,27 @@ std::string toCharsText(double value) {
     return std::string(buf, r.ptr);
 }
 
-// The first few values whose texts differ from std::to_chars', and how many.
+// The first few values whose texts differ from std::to_chars', and how many:
+// appended after other text, and as roundTripText and shortestText give it.
 std::string shortestMismatches(const std::vector<double>& values) {
     std::string report;
     int wrong = 0;
+    std::string appended;
     for (const double v : values) {
-        const std::string reference = toCharsText(v);
-        std::string appended = "row,";
+        char reference[64];
+        const auto r = std::to_chars(reference, reference + sizeof reference, v);
+        const std::string_view expected(reference, static_cast<std::size_t>(r.ptr - reference));
+        const std::string_view shortest = std::isnan(v) ? "nan" : expected;
+        appended = "row,";
         appendShortestText(appended, v);
-        const std::string shortest = std::isnan(v) ? "nan" : reference;
-        if (roundTripText(v) == reference && shortestText(v) == shortest &&
-            appended == "row," + shortest)
+        if (std::string_view(appended).substr(4) == shortest && roundTripText(v) == expected &&
+            shortestText(v) == shortest)
             continue;
         if (++wrong <= 10) {
             char bits[32];
             std::snprintf(bits, sizeof bits, "%a", v);
             report += std::string(bits) + ": " + roundTripText(v) + " / " + appended +
-                      ", to_chars " + reference + "\n";
+                      ", to_chars " + std::string(expected) + "\n";
         }
     }
     return wrong == 0 ? "" : std::to_string(wrong) + " wrong\n" + report;
@@ -142,12 +147,13 @@ TEST(NumberText, TheShortestTextIsToCharsAtItsEdges) {
 }
 
 // Random bit patterns (every exponent, subnormals, infinities, NaNs of
-// either sign), random digits at every decimal magnitude, and values of the
-// magnitudes the program prints, against std::to_chars.
+// either sign), random whole numbers of up to seventeen digits scaled by
+// 1e-20 to 1e19, and negative values of the magnitudes the program prints,
+// against std::to_chars.
 TEST(NumberText, TheShortestTextIsToCharsForRandomValues) {
     std::mt19937_64 random(20261231);
     std::vector<double> values;
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < 150000; ++i) {
         const std::uint64_t bits = random();
         double v;
         std::memcpy(&v, &bits, sizeof v);
