@@ -130,6 +130,9 @@ TEST(NumberText, TheShortestTextIsToCharsAtItsEdges) {
         {1.5e300, "1.5e+300"},
         {2.5e-310, "2.5e-310"},
         {1200, "1200"},
+        // Halfway between two shortest candidates: the even one.
+        {1445066031059476.25, "1445066031059476.2"},
+        {-33121813679161.1875, "-33121813679161.188"},
         // Fractions and negative values.
         {0.1 + 0.2, "0.30000000000000004"},
         {1.0 / 3, "0.3333333333333333"},
