@@ -148,8 +148,8 @@ constexpr std::array<char, 200> kDigitPairs = [] {
 
 void writePair(char* at, unsigned pair) { std::memcpy(at, &kDigitPairs[2 * pair], 2); }
 
-// The decimal digits of n written to end back to front; returns where they
-// start.
+// The decimal digits of n written back to front, ending at end; returns
+// where they start.
 template <class Unsigned>
 char* digitsBefore(char* end, Unsigned n) {
     while (n >= 100) {
@@ -200,8 +200,9 @@ int digitCount(std::uint64_t n) {
 
 __extension__ using Wide = unsigned __int128;
 
-// The exact digits of a whole a >= 2^53 (below 2^128), as "%.0f" writes them:
-// the shortest digits followed by zeros may be another integer.
+// The exact digits of a whole a from 2^53 to below 10^22 (fixed notation's
+// longest), as "%.0f" writes them: the shortest digits followed by zeros may
+// be another integer.
 char* exactWhole(char* p, double a) {
     constexpr int kMantissaBits = 52, kBias = 1075;
     const auto bits = std::bit_cast<std::uint64_t>(a);
