@@ -1,11 +1,14 @@
 #include "core/number_text.h"
 
+#include <dragonbox/dragonbox.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -131,6 +134,152 @@ std::string percentText(double fraction) {
     return std::string(buf, r.ptr);
 }
 
+namespace {
+
+// The pairs of decimal digits 00 to 99.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+void writePair(char* at, unsigned pair) { std::memcpy(at, &kDigitPairs[2 * pair], 2); }
+
+// The decimal digits of n written back to front, ending at end; returns
+// where they start.
+template <class Unsigned>
+char* digitsBefore(char* end, Unsigned n) {
+    while (n >= 100) {
+        end -= 2;
+        writePair(end, static_cast<unsigned>(n % 100));
+        n /= 100;
+    }
+    if (n >= 10) {
+        end -= 2;
+        writePair(end, static_cast<unsigned>(n));
+    } else {
+        *--end = static_cast<char>('0' + n);
+    }
+    return end;
+}
+
+// The same for n below 10^17, in 32-bit steps: the last eight digits first.
+void significandBefore(char* end, std::uint64_t n) {
+    constexpr std::uint32_t kEight = 100000000, kFour = 10000, kTwo = 100;
+    if (n >= kEight) {
+        const auto low = static_cast<std::uint32_t>(n % kEight);
+        n /= kEight;
+        const std::uint32_t high4 = low / kFour, low4 = low % kFour;
+        writePair(end - 2, low4 % kTwo);
+        writePair(end - 4, low4 / kTwo);
+        writePair(end - 6, high4 % kTwo);
+        writePair(end - 8, high4 / kTwo);
+        end -= 8;
+    }
+    digitsBefore(end, static_cast<std::uint32_t>(n));
+}
+
+// The powers of ten below 2^64.
+constexpr int kWholePowers = 20;
+constexpr std::array<std::uint64_t, kWholePowers> kWholePowersOfTen = [] {
+    std::array<std::uint64_t, kWholePowers> p{};
+    p[0] = 1;
+    for (int k = 1; k < kWholePowers; ++k) p[k] = p[k - 1] * 10;
+    return p;
+}();
+
+// The number of decimal digits of n > 0.
+int digitCount(std::uint64_t n) {
+    // floor(log10(2^bits)) + 1: the count or one more.
+    const int guess = (static_cast<int>(std::bit_width(n)) * 1233) >> 12;
+    return guess + 1 - (n < kWholePowersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0);
+}
+
+__extension__ using Wide = unsigned __int128;
+
+// The exact digits of a whole a from 2^53 to below 10^22 (fixed notation's
+// longest), as "%.0f" writes them: the shortest digits followed by zeros may
+// be another integer.
+char* exactWhole(char* p, double a) {
+    constexpr int kMantissaBits = 52, kBias = 1075;
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    const std::uint64_t mantissa =
+        (bits & ((std::uint64_t{1} << kMantissaBits) - 1)) | (std::uint64_t{1} << kMantissaBits);
+    const Wide whole = Wide{mantissa} << (static_cast<int>(bits >> kMantissaBits) - kBias);
+    char digits[40];
+    char* end = digits + sizeof digits;
+    const char* first = digitsBefore(end, whole);
+    return std::copy(first, static_cast<const char*>(end), p);
+}
+
+// What std::to_chars(first, last, value) writes for a value not a NaN: the
+// shortest digits that read back (Dragonbox: of those the nearest to the
+// value, a tie to the even one), in fixed notation or as "%e" writes them
+// (the exponent's sign and at least two digits), whichever is shorter, fixed
+// on a tie. At most 24 characters; returns the end.
+char* shortestChars(char* p, double value) {
+    if (std::signbit(value)) *p++ = '-';
+    if (std::isinf(value)) return std::copy_n("inf", 3, p);
+    if (value == 0) {
+        *p++ = '0';
+        return p;
+    }
+    namespace policy = jkj::dragonbox::policy;
+    const auto decimal =
+        jkj::dragonbox::to_decimal(value, policy::sign::ignore, policy::trailing_zero::remove,
+                                   policy::decimal_to_binary_rounding::nearest_to_even,
+                                   policy::binary_to_decimal_rounding::to_even);
+    const int count = digitCount(decimal.significand);
+    const int power = decimal.exponent;      // value = digits * 10^power
+    const int exponent = power + count - 1;  // value = d.ddd * 10^exponent
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    constexpr int kThreeDigits = 100;
+    const int scientificLength =
+        count + (count > 1 ? 1 : 0) + 2 + (magnitude >= kThreeDigits ? 3 : 2);
+    const int fixedLength = power >= 0      ? count + power
+                            : exponent >= 0 ? count + 1
+                                            : count + 1 - exponent;
+
+    if (fixedLength <= scientificLength) {
+        if (power >= 0) {
+            constexpr double kExactWholes = 9007199254740992.0;  // 2^53
+            if (std::fabs(value) >= kExactWholes) return exactWhole(p, std::fabs(value));
+            significandBefore(p + count, decimal.significand);
+            return std::fill_n(p + count, power, '0');
+        }
+        if (exponent >= 0) {
+            // The digits one place on, the whole part moved back before the point.
+            significandBefore(p + 1 + count, decimal.significand);
+            for (int i = 0; i <= exponent; ++i) p[i] = p[i + 1];
+            p[exponent + 1] = '.';
+            return p + 1 + count;
+        }
+        *p++ = '0';
+        *p++ = '.';
+        p = std::fill_n(p, -exponent - 1, '0');
+        significandBefore(p + count, decimal.significand);
+        return p + count;
+    }
+    significandBefore(p + 1 + count, decimal.significand);
+    p[0] = p[1];
+    if (count > 1) {
+        p[1] = '.';
+        p += 1 + count;
+    } else {
+        p += 1;
+    }
+    *p++ = 'e';
+    *p++ = exponent < 0 ? '-' : '+';
+    if (magnitude >= kThreeDigits) *p++ = static_cast<char>('0' + magnitude / kThreeDigits);
+    writePair(p, static_cast<unsigned>(magnitude % kThreeDigits));
+    return p + 2;
+}
+
+}  // namespace
+
 std::string shortestText(double value) {
     std::string text;
     appendShortestText(text, value);
@@ -143,14 +292,12 @@ void appendShortestText(std::string& out, double value) {
         return;
     }
     char text[32];
-    const auto r = std::to_chars(text, text + sizeof text, value);
-    out.append(text, r.ptr);
+    out.append(text, static_cast<std::size_t>(shortestChars(text, value) - text));
 }
 
 std::string roundTripText(double value) {
-    char text[32];
-    const auto r = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, r.ptr);
+    if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
+    return shortestText(value);
 }
 
 std::string shortestText(std::int64_t value) {

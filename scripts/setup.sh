@@ -6,9 +6,10 @@
 # prints the command to run as root and exits with status 1.
 set -euo pipefail
 
+# Dragonbox gives the shortest digits of the numbers the program prints;
 # scdoc turns docs/evaporator.1.scd into the manual page.
 build=(cmake ninja-build g++ pkg-config libncurses-dev libtomlplusplus-dev nlohmann-json3-dev
-       scdoc)
+       libdragonbox-dev scdoc)
 # GoogleTest, Google Benchmark; tmux and procps (pgrep) for the end-to-end
 # tests; a Russian locale to show that the decimal point stays a point;
 # clang-format and clang-tidy for the gates; clang-14 and its runtime for the
