@@ -13,14 +13,15 @@ thread_local PowerTable* tableInUse = nullptr;
 }  // namespace
 
 PowerTable::PowerTable(int indexBits)
-    : mask((std::uint64_t{1} << indexBits) - 1), entries(std::make_unique<Entry[]>(mask + 1)) {}
+    : shift(63 - indexBits), entries(std::make_unique<Entry[]>(std::size_t{1} << indexBits)) {}
 
 double PowerTable::pow(double x, double y) {
     const auto xBits = std::bit_cast<std::uint64_t>(x);
     const auto yBits = std::bit_cast<std::uint64_t>(y);
-    // Fibonacci hashing of both arguments.
+    // Fibonacci hashing of both arguments: the index is the top bits of the
+    // product, which all bits of the arguments reach.
     const std::uint64_t mixed = (xBits ^ (yBits * 0xC2B2AE3D27D4EB4FULL)) * 0x9E3779B97F4A7C15ULL;
-    Entry& e = entries[(mixed >> 32) & mask];
+    Entry& e = entries[(mixed >> shift) >> 1];
     if (e.x == xBits && e.y == yBits && e.power != 0) return e.power;
     const double power = checkedPow(x, y);
     if (std::isnormal(power) && std::fabs(power) > DBL_MIN) e = {xBits, yBits, power};

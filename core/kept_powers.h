@@ -24,7 +24,7 @@ private:
         std::uint64_t x = 0, y = 0;
         double power = 0;  // 0: none kept
     };
-    std::uint64_t mask;
+    int shift;  // one less than the bits of a hash below its index
     std::unique_ptr<Entry[]> entries;
 };
 
