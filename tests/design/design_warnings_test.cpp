@@ -17,11 +17,12 @@ TEST(DesignWarnings, AHeatOfVaporizationIsWarnedWhenItsTextConvertsBelowTheLeast
         const char* text;
         bool warned;
     } cases[] = {
-        {"2149000", false}, {"10000", false},     {"12345.", false},    {"12345.25", false},
-        {"9999.99", true},  {"00012", true},      {"12345e-3", true},   {"12345.6e-2", true},
-        {"-12345", true},   {".12345", true},     {" 12345", false},    {"12345 ", false},
-        {"0x12345", false}, {"12,345", false},    {"", false},          {"auto", false},
-        {"1e300", false},   {"1000000000000000000000000e-30", true},
+        {"2149000", false},  {"10000", false},     {"12345.", false},
+        {"12345.25", false}, {"9999.99", true},    {"00012", true},
+        {"12345e-3", true},  {"12345.6e-2", true}, {"-12345", true},
+        {".12345", true},    {" 12345", false},    {"12345 ", false},
+        {"0x12345", false},  {"12,345", false},    {"", false},
+        {"auto", false},     {"1e300", false},     {"1000000000000000000000000e-30", true},
     };
     PlantFile plant = parsed(plantTemplate());
     PlantField& heat = *plant.stages[5]->find("specificVaporizationHeat", 1);
