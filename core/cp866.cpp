@@ -50,6 +50,7 @@ void appendUtf8(std::string& out, std::string_view text) {
     // Room for three bytes a character and the last word's fourth.
     out.resize(start + text.size() * 3 + 1);
     char* p = out.data() + start;
+    // Unrolled: the loop's own count and test cost nearly what a byte does.
 #pragma GCC unroll 4
     for (const char ch : text) {
         const std::uint32_t u = kUtf8[static_cast<unsigned char>(ch)];
