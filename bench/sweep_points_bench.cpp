@@ -105,7 +105,8 @@ void runWhole(const PlantFile& plant, const SweepGrid& grid, const DesignOptions
         grid.apply(point, p);
         const DesignRun run = runDesign(p, options);
         text.clear();
-        appendSweepCsvRow(text, grid, point, run, false);
+        SweepCsvTexts texts;
+        appendSweepCsvRow(text, grid, point, run, false, texts);
         std::fwrite(text.data(), 1, text.size(), out);
     }
 }

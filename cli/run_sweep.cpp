@@ -49,6 +49,7 @@ int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std
     std::vector<DesignRun> runs(static_cast<std::size_t>(jobs));
     // Each thread's powers, which its designs mostly take again.
     std::vector<PowerTable> powers(static_cast<std::size_t>(jobs));
+    std::vector<SweepCsvTexts> rowTexts(static_cast<std::size_t>(jobs));
     std::optional<SweepPlotPoints> plotted;
     if (!options.plotFile.empty()) plotted.emplace(grid);
 
@@ -69,7 +70,8 @@ int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std
                                    options.design.iterate) +
                     '\n';
         else
-            appendSweepCsvRow(text, grid, point, run, feed);
+            appendSweepCsvRow(text, grid, point, run, feed,
+                              rowTexts[static_cast<std::size_t>(worker)]);
         if (plotted) plotted->add(point, run);
     };
     ProgressBar progress(err, grid.pointCount);

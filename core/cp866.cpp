@@ -45,16 +45,24 @@ constexpr std::array<std::uint32_t, 256> kUtf8 = [] {
 
 }  // namespace
 
-std::string toUtf8(std::string_view text) {
+void appendUtf8(std::string& out, std::string_view text) {
+    const std::size_t start = out.size();
     // Room for three bytes a character and the last word's fourth.
-    std::string out(text.size() * 3 + 1, '\0');
-    char* p = out.data();
+    out.resize(start + text.size() * 3 + 1);
+    char* p = out.data() + start;
+    // Unrolled: the loop's own count and test cost nearly what a byte does.
+#pragma GCC unroll 4
     for (const char ch : text) {
         const std::uint32_t u = kUtf8[static_cast<unsigned char>(ch)];
         std::memcpy(p, &u, sizeof u);
         p += u >> 24;
     }
     out.resize(static_cast<std::size_t>(p - out.data()));
+}
+
+std::string toUtf8(std::string_view text) {
+    std::string out;
+    appendUtf8(out, text);
     return out;
 }
 

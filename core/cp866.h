@@ -88,8 +88,9 @@ constexpr char32_t decodeUtf8(std::string_view s, std::size_t& i) {
 void appendUtf8(std::string& out, char32_t c);
 
 // Converts code page 866 text to UTF-8 as the screen shows it (control bytes
-// other than line feed become their glyphs).
+// other than line feed become their glyphs); appendUtf8 appends it to out.
 std::string toUtf8(std::string_view text);
+void appendUtf8(std::string& out, std::string_view text);
 // Converts UTF-8 to code page 866; characters without a byte are dropped.
 std::string fromUtf8(std::string_view utf8);
 

@@ -1,5 +1,9 @@
 #include "design/design_warnings.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "core/cp866.h"
 #include "core/number_text.h"
 #include "core/numeric_field.h"
@@ -14,49 +18,98 @@ constexpr double kLeastVaporizationHeat = 1e4;
 // The stage whose heat of vaporization is checked.
 constexpr int kVaporizationStage = 6;
 
-std::string effect(int k) { return "Предупреждение: корпус "_cp + std::to_string(k + 1) + ": "; }
+constexpr int kEffects = 3;
+
+// The pieces of a warning as one string, its room taken once.
+template <class... Pieces>
+std::string joined(const Pieces&... pieces) {
+    const std::string_view views[] = {pieces...};
+    std::size_t size = 0;
+    for (const std::string_view v : views) size += v.size();
+    std::string text;
+    text.reserve(size);
+    for (const std::string_view v : views) text += v;
+    return text;
+}
+
+template <class... Pieces>
+std::string effectWarning(int k, const Pieces&... pieces) {
+    return joined("Предупреждение: корпус "_cp, std::to_string(k + 1), ": ", pieces...);
+}
+
+// The field of key for each effect, or null, as find gives them.
+std::array<const PlantField*, kEffects> effectFields(const PlantStage& stage,
+                                                     std::string_view key) {
+    std::array<const PlantField*, kEffects> found{};
+    int missing = kEffects;
+    for (const PlantField& f : stage.fields) {
+        if (f.element < 0 || f.element >= kEffects || f.key != key) continue;
+        const PlantField*& slot = found[static_cast<std::size_t>(f.element)];
+        if (slot) continue;
+        slot = &f;
+        if (--missing == 0) break;
+    }
+    return found;
+}
 
 void coefficientWarnings(const PlantFile& plant, const DesignPass& first,
                          std::vector<std::string>& out) {
     const PlantStage& stage4 = *plant.stages[static_cast<std::size_t>(kIteratedStage - 1)];
-    for (int k = 0; k < 3; ++k) {
-        if (stage4.find(kIteratedKeys[1], k)->automatic) continue;
+    const auto coefficients = effectFields(stage4, kIteratedKeys[1]);
+    for (int k = 0; k < kEffects; ++k) {
         const auto i = static_cast<std::size_t>(k);
+        if (coefficients[i]->automatic) continue;
         const double typed = first.heatTransferCoeff[i], computed = first.computedCoeff[i];
         const double ratio = typed * 1000 / computed;
         if (!(ratio > kUnitSlipFactor || ratio < 1 / kUnitSlipFactor)) continue;
-        out.push_back(effect(k) + "коэффициент теплопередачи расчета 4 равен "_cp +
-                      numberText(typed) + " кВт/(м2*К), то есть "_cp + numberText(typed * 1000) +
-                      " Вт/(м2*К), а расчет 6 дает "_cp + numberText(computed) + " Вт/(м2*К): "_cp +
-                      (ratio > 1 ? "вероятно, он набран в Вт/(м2*К), а не в кВт/(м2*К)\n"_cp
-                                 : "вероятно, он набран не в кВт/(м2*К)\n"_cp));
+        out.push_back(effectWarning(
+            k, "коэффициент теплопередачи расчета 4 равен "_cp, numberText(typed),
+            " кВт/(м2*К), то есть "_cp, numberText(typed * 1000), " Вт/(м2*К), а расчет 6 дает "_cp,
+            numberText(computed), " Вт/(м2*К): "_cp,
+            ratio > 1 ? "вероятно, он набран в Вт/(м2*К), а не в кВт/(м2*К)\n"_cp
+                      : "вероятно, он набран не в кВт/(м2*К)\n"_cp));
     }
 }
 
+// Whether the text certainly converts (parseFieldText) to kLeastVaporizationHeat
+// or more, seen without converting it: a whole part of five digits or more
+// without a leading zero, at most a point and digits after it, and too short
+// to overflow.
+bool plainlyNotBelowLeast(std::string_view text) {
+    static_assert(kLeastVaporizationHeat <= 10000, "five digits are at least 10000");
+    constexpr std::size_t kWholeDigits = 5, kLongest = 20;
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (text.size() > kLongest || text.empty() || text[0] == '0') return false;
+    const auto point = std::find_if_not(text.begin(), text.end(), digit);
+    if (static_cast<std::size_t>(point - text.begin()) < kWholeDigits) return false;
+    return point == text.end() || (*point == '.' && std::all_of(point + 1, text.end(), digit));
+}
+
 void vaporizationHeatWarnings(const PlantStage& stage6, std::vector<std::string>& out) {
-    for (int k = 0; k < 3; ++k) {
+    const auto heats = effectFields(stage6, "specificVaporizationHeat");
+    for (int k = 0; k < kEffects; ++k) {
+        const std::string& text = heats[static_cast<std::size_t>(k)]->text;
         double r = 0;
-        if (!parseFieldText(stage6.find("specificVaporizationHeat", k)->text.c_str(), r) ||
+        if (plainlyNotBelowLeast(text) || !parseFieldText(text.c_str(), r) ||
             !(r < kLeastVaporizationHeat))
             continue;
-        out.push_back(effect(k) + "удельная теплота парообразования расчета 6 равна "_cp +
-                      numberText(r) + ", меньше "_cp + numberText(kLeastVaporizationHeat) +
-                      " Дж/кг: вероятно, она набрана в кДж/кг, а не в Дж/кг\n"_cp);
+        out.push_back(effectWarning(k, "удельная теплота парообразования расчета 6 равна "_cp,
+                                    numberText(r), ", меньше "_cp,
+                                    numberText(kLeastVaporizationHeat),
+                                    " Дж/кг: вероятно, она набрана в кДж/кг, а не в Дж/кг\n"_cp));
     }
 }
 
 std::string notConvergedWarning(const DesignPass& first, double tolerance) {
     const DesignSummary& s = first.summary;
-    return "Предупреждение: первое приближение не сошлось: поверхности F "_cp +
-           numberText(s.surface[0]) + ", " + numberText(s.surface[1]) + ", " +
-           numberText(s.surface[2]) + " м2 (разброс "_cp + percentText(s.surfaceSpread) +
-           " %), расчета 7 - "_cp + numberText(first.reportSurface) + " м2, допуск "_cp +
-           percentText(tolerance) +
-           " %; --iterate повторяет расчеты 4 - 7 с нагрузками расчета 5 и "
-           "коэффициентами расчета 6\n"_cp;
+    return joined("Предупреждение: первое приближение не сошлось: поверхности F "_cp,
+                  numberText(s.surface[0]), ", ", numberText(s.surface[1]), ", ",
+                  numberText(s.surface[2]), " м2 (разброс "_cp, percentText(s.surfaceSpread),
+                  " %), расчета 7 - "_cp, numberText(first.reportSurface), " м2, допуск "_cp,
+                  percentText(tolerance),
+                  " %; --iterate повторяет расчеты 4 - 7 с нагрузками расчета 5 и "
+                  "коэффициентами расчета 6\n"_cp);
 }
-
-constexpr int kEffects = 3;
 // Below this useful temperature difference an effect can hardly be built.
 constexpr double kLeastUsefulDiff = 1;
 // The surfaces of an apparatus that can be built, m2.
@@ -74,22 +127,22 @@ void economyWarning(const DesignSummary& s, std::vector<std::string>& out) {
     if (!(economy > kEffects)) return;
     if (s.feedCounted)
         out.push_back(
-            "Предупреждение: с подогревом исходного раствора выпарено воды на 1 кг пара "_cp +
-            numberText(economy) + " кг, больше числа корпусов ("_cp + std::to_string(kEffects) +
-            ")\n");
+            joined("Предупреждение: с подогревом исходного раствора выпарено воды на 1 кг пара "_cp,
+                   numberText(economy), " кг, больше числа корпусов ("_cp, std::to_string(kEffects),
+                   ")\n"));
     else
-        out.push_back("Предупреждение: выпарено воды на 1 кг греющего пара "_cp +
-                      numberText(economy) + " кг, больше числа корпусов ("_cp +
-                      std::to_string(kEffects) +
-                      "): расчет 5 берет исходный раствор при температуре кипения в корпусе 1 "
-                      "и не считает пара на его подогрев; температуру раствора задает [feed] "
-                      "temperature\n"_cp);
+        out.push_back(
+            joined("Предупреждение: выпарено воды на 1 кг греющего пара "_cp, numberText(economy),
+                   " кг, больше числа корпусов ("_cp, std::to_string(kEffects),
+                   "): расчет 5 берет исходный раствор при температуре кипения в корпусе 1 "
+                   "и не считает пара на его подогрев; температуру раствора задает [feed] "
+                   "temperature\n"_cp));
 }
 
 void notPositive(int k, const char* what, double v, const char* unit,
                  std::vector<std::string>& out) {
     if (v > 0) return;
-    out.push_back(effect(k) + what + " " + numberText(v) + " " + unit + ", не больше нуля\n"_cp);
+    out.push_back(effectWarning(k, what, " ", numberText(v), " ", unit, ", не больше нуля\n"_cp));
 }
 
 void heatBalanceWarnings(const Stage5Result& r, std::vector<std::string>& out) {
@@ -109,19 +162,18 @@ void usefulDiffWarnings(const ChainRecords& c, std::vector<std::string>& out) {
     for (int k = 0; k < kEffects; ++k) {
         const double dt = c.stage4Result.usefulTempDiff[k];
         if (dt >= kLeastUsefulDiff) continue;
-        out.push_back(effect(k) + "полезная разность температур расчета 4 "_cp + celsius(dt) +
-                      ", меньше "_cp + celsius(kLeastUsefulDiff) +
-                      ": депрессии (температурные "_cp + numberText(temperature) +
-                      ", гидростатические "_cp + numberText(hydrostaticSum) +
-                      ", гидравлические "_cp + celsius(hydraulic) + ") - всего "_cp +
-                      celsius(temperature + hydrostaticSum + hydraulic) + " из "_cp +
-                      celsius(span) + " между греющим паром и конденсатором\n"_cp);
+        out.push_back(effectWarning(
+            k, "полезная разность температур расчета 4 "_cp, celsius(dt), ", меньше "_cp,
+            celsius(kLeastUsefulDiff), ": депрессии (температурные "_cp, numberText(temperature),
+            ", гидростатические "_cp, numberText(hydrostaticSum), ", гидравлические "_cp,
+            celsius(hydraulic), ") - всего "_cp, celsius(temperature + hydrostaticSum + hydraulic),
+            " из "_cp, celsius(span), " между греющим паром и конденсатором\n"_cp));
     }
 }
 
 std::string outsideSurfaces(double f) {
-    return numberText(f) + " м2 вне "_cp + numberText(kLeastSurface) + " - " +
-           numberText(kMostSurface) + " м2\n"_cp;
+    return joined(numberText(f), " м2 вне "_cp, numberText(kLeastSurface), " - ",
+                  numberText(kMostSurface), " м2\n"_cp);
 }
 
 void surfaceWarnings(const DesignSummary& s, std::vector<std::string>& out) {
@@ -129,19 +181,20 @@ void surfaceWarnings(const DesignSummary& s, std::vector<std::string>& out) {
     for (int k = 0; k < kEffects; ++k) {
         const double f = s.surface[static_cast<std::size_t>(k)];
         if (outside(f))
-            out.push_back(effect(k) + "нужная поверхность F = "_cp + outsideSurfaces(f));
+            out.push_back(effectWarning(k, "нужная поверхность F = "_cp, outsideSurfaces(f)));
     }
     if (outside(s.designSurface))
-        out.push_back("Предупреждение: поверхность по расчету 7 "_cp +
-                      outsideSurfaces(s.designSurface));
+        out.push_back(joined("Предупреждение: поверхность по расчету 7 "_cp,
+                             outsideSurfaces(s.designSurface)));
 }
 
 void feedWarning(const PlantFile& plant, const ChainRecords& c, const DesignSummary& s,
                  std::vector<std::string>& out) {
     if (!s.feedCounted || s.feedHeat >= 0) return;
-    out.push_back(effect(0) + "исходный раствор подан при "_cp + celsius(*plant.feedTemperature) +
-                  ", выше температуры кипения "_cp + celsius(c.stage4Result.surfaceBoilingTemp[0]) +
-                  ": подогрев "_cp + numberText(s.feedHeat) + " кВт меньше нуля\n"_cp);
+    out.push_back(effectWarning(0, "исходный раствор подан при "_cp,
+                                celsius(*plant.feedTemperature), ", выше температуры кипения "_cp,
+                                celsius(c.stage4Result.surfaceBoilingTemp[0]), ": подогрев "_cp,
+                                numberText(s.feedHeat), " кВт меньше нуля\n"_cp));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "outputs/sweep_csv.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "core/cp866.h"
 #include "core/number_text.h"
@@ -9,22 +11,87 @@
 
 namespace {
 
-// A message as one line: its lines joined by a blank, each without the
-// blanks it starts with.
-std::string oneLine(const std::string& cp866Message) {
-    std::string line;
-    bool lineStart = true;
-    for (const char c : cp866Message) {
-        if (c == '\n') {
-            lineStart = true;
-            continue;
-        }
-        if (lineStart && c == ' ') continue;
-        if (lineStart && !line.empty()) line += ' ';
-        lineStart = false;
-        line += c;
+// How appendCsvField writes the UTF-8 of code page 866 text: a comma, a
+// double quote or a line feed is in the UTF-8 exactly where it is in the text
+// (no other byte's UTF-8 holds them; a carriage return shows as its glyph).
+enum class Quoting { none, quoted, doubled };
+
+Quoting quotingOf(std::string_view cp866Text) {
+    if (cp866Text.find('"') != std::string_view::npos) return Quoting::doubled;
+    return cp866Text.find(',') != std::string_view::npos ||
+                   cp866Text.find('\n') != std::string_view::npos
+               ? Quoting::quoted
+               : Quoting::none;
+}
+
+// Appends what write appends to out, the UTF-8 of text quoted as q, as
+// appendCsvField would: between quotes written around it, or through a copy
+// when its quotes are doubled.
+template <class Write>
+void appendUtf8Field(std::string& out, Quoting q, const Write& write) {
+    const std::size_t start = out.size();
+    if (q == Quoting::quoted) out += '"';
+    write();
+    if (q == Quoting::quoted) out += '"';
+    if (q == Quoting::doubled) {
+        const std::string utf8 = out.substr(start);
+        out.resize(start);
+        appendCsvField(out, utf8);
     }
-    return cp866::toUtf8(line);
+}
+
+void appendCp866Field(std::string& out, std::string_view cp866Text) {
+    appendUtf8Field(out, quotingOf(cp866Text), [&] { cp866::appendUtf8(out, cp866Text); });
+}
+
+// Gives f the pieces of a message as one line: its lines, each without the
+// blanks it starts with, joined by a blank (a line left empty gives none).
+template <class F>
+void forEachOneLinePiece(std::string_view message, const F& f) {
+    bool first = true;
+    while (!message.empty()) {
+        const std::size_t end = std::min(message.find('\n'), message.size());
+        std::string_view line = message.substr(0, end);
+        message.remove_prefix(std::min(end + 1, message.size()));
+        line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+        if (line.empty()) continue;
+        if (!first) f(" ");
+        first = false;
+        f(line);
+    }
+}
+
+void appendMessage(std::string& out, std::string_view cp866Message) {
+    Quoting q = Quoting::none;
+    forEachOneLinePiece(cp866Message,
+                        [&](std::string_view piece) { q = std::max(q, quotingOf(piece)); });
+    appendUtf8Field(out, q, [&] {
+        forEachOneLinePiece(cp866Message,
+                            [&](std::string_view piece) { cp866::appendUtf8(out, piece); });
+    });
+}
+
+// The warnings joined by " | " (the same in code page 866 and UTF-8), each
+// warning's UTF-8 taken from last where its text is the one last holds.
+void appendWarningTexts(std::string& out, const std::vector<std::string>& warnings,
+                        SweepCsvTexts& last) {
+    Quoting q = Quoting::none;
+    for (const std::string& w : warnings) q = std::max(q, quotingOf(w));
+    last.warnings.resize(warnings.size());
+    last.utf8.resize(warnings.size());
+    appendUtf8Field(out, q, [&] {
+        for (std::size_t i = 0; i < warnings.size(); ++i) {
+            if (i) out += " | ";
+            if (warnings[i] == last.warnings[i]) {
+                out += last.utf8[i];
+                continue;
+            }
+            const std::size_t start = out.size();
+            cp866::appendUtf8(out, warnings[i]);
+            last.warnings[i] = warnings[i];
+            last.utf8[i].assign(out, start);
+        }
+    });
 }
 
 }  // namespace
@@ -44,7 +111,7 @@ std::vector<std::string> sweepCsvHeader(const SweepGrid& grid, bool feed) {
 }
 
 void appendSweepCsvRow(std::string& out, const SweepGrid& grid, std::size_t point,
-                       const DesignRun& run, bool feed) {
+                       const DesignRun& run, bool feed, SweepCsvTexts& last) {
     bool first = true;
     // Each field after a comma, but the first; a number needs no quotes.
     const auto next = [&]() -> std::string& {
@@ -62,9 +129,9 @@ void appendSweepCsvRow(std::string& out, const SweepGrid& grid, std::size_t poin
         whole(run.stage);
     else
         next();
-    text(oneLine(run.message));
+    appendMessage(next(), run.message);
     const Iteration& it = run.iteration;
-    text(cp866::toUtf8(it.run.cause));
+    appendCp866Field(next(), it.run.cause);
     if (it.run.refusedField >= 0) {
         const FieldWhere w = fieldWhere(it.plant, it.run.refusedStage, it.run.refusedField);
         text(w.file);
@@ -78,9 +145,7 @@ void appendSweepCsvRow(std::string& out, const SweepGrid& grid, std::size_t poin
         for (int i = 0; i < 4; ++i) next();
     }
     whole(static_cast<std::int64_t>(run.warnings.size()));
-    std::string texts;
-    for (const std::string& w : run.warnings) (texts.empty() ? texts : texts.append(" | ")) += w;
-    text(cp866::toUtf8(texts));
+    appendWarningTexts(next(), run.warnings, last);
     for (const SummaryFigure& f : summaryFigures())
         for (int k = 0; k < f.effects && (feed || !f.feed); ++k)
             if (run.summary)

@@ -17,10 +17,16 @@
 // The names of the columns.
 std::vector<std::string> sweepCsvHeader(const SweepGrid& grid, bool feed);
 
+// A worker's last row's warnings, code page 866 and UTF-8: the next row
+// takes the UTF-8 of a warning whose text is the same.
+struct SweepCsvTexts {
+    std::vector<std::string> warnings, utf8;
+};
+
 // Appends the record of a point: the swept values as typed, the status,
 // "true" or "false" (empty when no pass ran through), the stage, the message
 // as one line, the cause, the refused value's file, line, key and effect,
 // the warnings and their texts joined by " | ", and the figures, empty
-// unless all seven stages ran.
+// unless all seven stages ran. last holds the row's warnings afterwards.
 void appendSweepCsvRow(std::string& out, const SweepGrid& grid, std::size_t point,
-                       const DesignRun& run, bool feed);
+                       const DesignRun& run, bool feed, SweepCsvTexts& last);

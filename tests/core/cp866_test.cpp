@@ -31,6 +31,25 @@ TEST(Cp866, BytesShowTheirPcGlyphs) {
     EXPECT_EQ(cp866::toUtf8("a\nb"), "a\nb");
 }
 
+// Each byte's UTF-8 as the character's encoder writes it, alone, in a text of
+// every byte and appended to text there is.
+TEST(Cp866, EveryByteConvertsToItsGlyphsUtf8) {
+    std::string all, expected;
+    for (int b = 0; b < 0x100; ++b) {
+        std::string utf8;
+        cp866::appendUtf8(utf8, b == '\n' ? U'\n' : cp866::kGlyphs[static_cast<std::size_t>(b)]);
+        const std::string byte(1, static_cast<char>(b));
+        EXPECT_EQ(cp866::toUtf8(byte), utf8) << std::hex << b;
+        all += byte;
+        expected += utf8;
+    }
+    const std::string mixed = all + "Расчет 6: F = 45.2, 45.0 м2\n"_cp + all;
+    EXPECT_EQ(cp866::toUtf8(mixed), expected + "Расчет 6: F = 45.2, 45.0 м2\n" + expected);
+    std::string out = "начало ";
+    cp866::appendUtf8(out, std::string_view(all));
+    EXPECT_EQ(out, "начало " + expected);
+}
+
 TEST(Cp866, LiteralsAreEncodedAtCompileTime) {
     const char* text = "Расчет"_cp;
     EXPECT_EQ(std::string(text), "\x90\xA0\xE1\xE7\xA5\xE2");

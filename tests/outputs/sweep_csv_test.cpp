@@ -1,0 +1,88 @@
+#include "outputs/sweep_csv.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/cp866.h"
+
+namespace {
+
+std::string rowOf(const DesignRun& run, SweepCsvTexts& last) {
+    std::string row;
+    appendSweepCsvRow(row, SweepGrid{}, 0, run, false, last);
+    return row;
+}
+
+std::string rowOf(const DesignRun& run) {
+    SweepCsvTexts fresh;
+    return rowOf(run, fresh);
+}
+
+// The row of a run with the message, the cause and the warnings that the
+// fields written give, UTF-8 and quoted as CSV.
+std::string rowWith(const std::string& message, const std::string& cause, std::size_t warnings,
+                    const std::string& texts) {
+    const std::string bare = rowOf(DesignRun{});
+    const std::string rest = bare.substr(bare.find(",0,") + 3);
+    return bare.substr(0, bare.find(',')) + ",,," + message + "," + cause + ",,,,," +
+           std::to_string(warnings) + "," + texts + rest;
+}
+
+TEST(SweepCsvRow, TextsAreWrittenAsUtf8AndQuotedAsCsvFields) {
+    const struct {
+        const char* message;
+        const char* cause;
+        std::vector<std::string> warnings;
+        const char* messageField;
+        const char* causeField;
+        const char* warningsField;
+    } cases[] = {
+        {"", "", {}, "", "", ""},
+        {"Ошибка\n  в корпусе 1\n"_cp,
+         "Расчет 6"_cp,
+         {"Предупреждение: корпус 2"_cp},
+         "Ошибка в корпусе 1",
+         "Расчет 6",
+         "Предупреждение: корпус 2"},
+        {"  a\n   \n\n b \n"_cp, "a\rb\x01"_cp, {"x"_cp, ""}, "a b ", "a♪b☺", "x | "},
+        {"Значение 1,5\nвне рамок"_cp,
+         "две\nстроки"_cp,
+         {"a, b"_cp, "в"_cp},
+         "\"Значение 1,5 вне рамок\"",
+         "\"две\nстроки\"",
+         "\"a, b | в\""},
+        {"Поле \"G\"\n"_cp,
+         "\"",
+         {"a"_cp, "б \"в\", г"_cp},
+         "\"Поле \"\"G\"\"\"",
+         "\"\"\"\"",
+         "\"a | б \"\"в\"\", г\""},
+    };
+    for (const auto& c : cases) {
+        DesignRun run;
+        run.message = c.message;
+        run.iteration.run.cause = c.cause;
+        run.warnings = c.warnings;
+        EXPECT_EQ(rowOf(run),
+                  rowWith(c.messageField, c.causeField, c.warnings.size(), c.warningsField))
+            << c.messageField;
+    }
+}
+
+TEST(SweepCsvRow, AWorkersRowsAreThoseOfFreshOnes) {
+    const std::string a = "Предупреждение: первое, приближение"_cp,
+                      b = "Предупреждение: выпарено"_cp, c = "Предупреждение: \"б\""_cp;
+    const std::vector<std::string> rows[] = {
+        {a, b}, {a, b}, {a, c}, {c}, {}, {b, a, c}, {b, a}, {"x", b}, {a, b},
+    };
+    SweepCsvTexts last;
+    for (const std::vector<std::string>& warnings : rows) {
+        DesignRun run;
+        run.warnings = warnings;
+        EXPECT_EQ(rowOf(run, last), rowOf(run)) << warnings.size();
+    }
+}
+
+}  // namespace
