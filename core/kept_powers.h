@@ -1,7 +1,10 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <memory>
+
+#include "core/checked_pow.h"
 
 // The powers a thread's calculations take, kept from one calculation to the
 // next: the designs of a sweep take most of the same powers again.
@@ -17,13 +20,26 @@ public:
     // of the one before it at the same index.
     explicit PowerTable(int indexBits = 12);
     // checkedPow(x, y), from the table when it keeps the power.
-    double pow(double x, double y);
+    double pow(double x, double y) {
+        const auto xBits = std::bit_cast<std::uint64_t>(x);
+        const auto yBits = std::bit_cast<std::uint64_t>(y);
+        // Fibonacci hashing of both arguments: the index is the top bits of
+        // the product, which all bits of the arguments reach.
+        const std::uint64_t mixed =
+            (xBits ^ (yBits * 0xC2B2AE3D27D4EB4FULL)) * 0x9E3779B97F4A7C15ULL;
+        Entry& e = entries[(mixed >> shift) >> 1];
+        if (e.x == xBits && e.y == yBits && e.power != 0) return e.power;
+        return take(e, x, y);
+    }
 
 private:
     struct Entry {
         std::uint64_t x = 0, y = 0;
         double power = 0;  // 0: none kept
     };
+    // checkedPow(x, y), kept in e where it may be.
+    static double take(Entry& e, double x, double y);
+
     int shift;  // one less than the bits of a hash below its index
     std::unique_ptr<Entry[]> entries;
 };
@@ -41,5 +57,13 @@ private:
     PowerTable* outer;
 };
 
+namespace kept_powers {
+// The calling thread's table in use, or null.
+extern constinit thread_local PowerTable* tableInUse;
+}  // namespace kept_powers
+
 // checkedPow(x, y), from the calling thread's table in use, if any.
-double keptPow(double x, double y);
+inline double keptPow(double x, double y) {
+    PowerTable* const table = kept_powers::tableInUse;
+    return table ? table->pow(x, y) : checkedPow(x, y);
+}
