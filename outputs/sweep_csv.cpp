@@ -1,6 +1,7 @@
 #include "outputs/sweep_csv.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -94,6 +95,25 @@ void appendWarningTexts(std::string& out, const std::vector<std::string>& warnin
     });
 }
 
+// The shortest text of the figure of a column, taken from last where the
+// column's figure was the same bits.
+void appendFigure(std::string& out, double figure, std::size_t column, SweepCsvTexts& last) {
+    if (column >= last.figures.size()) {
+        last.figures.resize(column + 1);
+        last.figureTexts.resize(column + 1);
+    }
+    std::string& text = last.figureTexts[column];
+    if (!text.empty() && std::bit_cast<std::uint64_t>(last.figures[column]) ==
+                             std::bit_cast<std::uint64_t>(figure)) {
+        out += text;
+        return;
+    }
+    const std::size_t start = out.size();
+    appendShortestText(out, figure);
+    last.figures[column] = figure;
+    text.assign(out, start);
+}
+
 }  // namespace
 
 std::vector<std::string> sweepCsvHeader(const SweepGrid& grid, bool feed) {
@@ -146,10 +166,11 @@ void appendSweepCsvRow(std::string& out, const SweepGrid& grid, std::size_t poin
     }
     whole(static_cast<std::int64_t>(run.warnings.size()));
     appendWarningTexts(next(), run.warnings, last);
+    std::size_t column = 0;
     for (const SummaryFigure& f : summaryFigures())
         for (int k = 0; k < f.effects && (feed || !f.feed); ++k)
             if (run.summary)
-                appendShortestText(next(), f.value(*run.summary, k));
+                appendFigure(next(), f.value(*run.summary, k), column++, last);
             else
                 next();
     out += "\r\n";

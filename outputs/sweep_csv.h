@@ -17,10 +17,13 @@
 // The names of the columns.
 std::vector<std::string> sweepCsvHeader(const SweepGrid& grid, bool feed);
 
-// A worker's last row's warnings, code page 866 and UTF-8: the next row
-// takes the UTF-8 of a warning whose text is the same.
+// A worker's last row's warnings, code page 866 and UTF-8, and its figures
+// with their texts: the next row takes the UTF-8 of a warning whose text is
+// the same, and the text of a figure that is the same bits.
 struct SweepCsvTexts {
     std::vector<std::string> warnings, utf8;
+    std::vector<double> figures;
+    std::vector<std::string> figureTexts;
 };
 
 // Appends the record of a point: the swept values as typed, the status,

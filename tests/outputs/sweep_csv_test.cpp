@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,22 @@ TEST(SweepCsvRow, AWorkersRowsAreThoseOfFreshOnes) {
         DesignRun run;
         run.warnings = warnings;
         EXPECT_EQ(rowOf(run, last), rowOf(run)) << warnings.size();
+    }
+    // Figures the same, changed in one column, of other signs, absent.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::optional<DesignSummary> summaries[] = {
+        DesignSummary{1, 2, 0.5, false, 0, 0, 0, 0, 3, {4, 5, 6}, 0.1, 7, 8},
+        DesignSummary{1, 2, 0.5, false, 0, 0, 0, 0, 3, {4, 5, 6}, 0.1, 7, 8},
+        DesignSummary{1, 2.5, 0.5, false, 0, 0, 0, 0, 3, {4, 5, 6}, 0.1, 7, 8},
+        std::nullopt,
+        DesignSummary{1, 2.5, 0.5, false, 0, 0, 0, 0, 3, {4, 5, 6}, 0.1, 7, 8},
+        DesignSummary{-1, 2.5, 0.5, false, 0, 0, 0, 0, 3, {-0.0, nan, 6}, 0.1, 7, 8},
+        DesignSummary{-1, 2.5, 0.5, false, 0, 0, 0, 0, 3, {0.0, nan, 6}, 0.1, 7, 8},
+    };
+    for (const std::optional<DesignSummary>& summary : summaries) {
+        DesignRun run;
+        run.summary = summary;
+        EXPECT_EQ(rowOf(run, last), rowOf(run)) << (summary ? summary->surface[0] : -1);
     }
 }
 
