@@ -14,18 +14,17 @@
 namespace {
 
 constexpr int kTypedDigits = 6;
+constexpr int kPercentDigits = 3;
+// The most significant digits a text of digits takes here.
+constexpr int kMostDigits = kTypedDigits;
 
-// std::to_chars with a precision writes what printf does with "%.6g", "%g".
-std::string roundedText(double value) {
+// std::to_chars with a precision writes what printf does with "%.*g".
+std::string roundedText(double value, int precision) {
     char buf[32];
     const auto r =
-        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, kTypedDigits);
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, precision);
     return std::string(buf, r.ptr);
 }
-
-}  // namespace
-
-namespace {
 
 // The powers of ten a double holds exactly.
 constexpr int kExactPowers = 23;
@@ -39,14 +38,16 @@ constexpr std::array<double, kExactPowers> kPowersOfTen = [] {
 // a times 10 to the k, |k| < kExactPowers, rounded once.
 double scaled(double a, int k) { return k >= 0 ? a * kPowersOfTen[k] : a / kPowersOfTen[-k]; }
 
-// The six digits that a > 0 rounds to and the exponent of the rounded value,
-// when one multiplication or division shows them for certain: a scaled to
-// six whole digits is off by less than 1e-10 from its exact value, so it
-// rounds to the same whole number unless it lies that near a half.
-bool sixDigits(double a, int& digits, int& exponent) {
-    constexpr int kLeast = 100000, kMost = 999999;
-    constexpr int kSmallestExponent = kTypedDigits - kExactPowers;
-    constexpr int kLargestExponent = kTypedDigits - 1 + kExactPowers - 1;
+// The precision digits (at most kMostDigits) that a > 0 rounds to and the
+// exponent of the rounded value, when one multiplication or division shows
+// them for certain: a scaled to that many whole digits is off by less than
+// 1e-10 from its exact value, so it rounds to the same whole number unless it
+// lies that near a half.
+bool leadingDigits(double a, int precision, int& digits, int& exponent) {
+    const auto least = static_cast<int>(kPowersOfTen[static_cast<std::size_t>(precision - 1)]);
+    const int most = least * 10 - 1;
+    const int smallestExponent = precision - kExactPowers;
+    const int largestExponent = precision - 1 + kExactPowers - 1;
     constexpr double kNearHalf = 1e-6;
     constexpr int kMantissaBits = 52, kBias = 1023;
     const int binary =
@@ -54,16 +55,16 @@ bool sixDigits(double a, int& digits, int& exponent) {
     // floor(log10(2^binary)): the exponent of a or one less.
     exponent = (binary * 78913) >> 18;
     for (int tries = 0; tries < 2; ++tries, ++exponent) {
-        if (exponent < kSmallestExponent || exponent > kLargestExponent) return false;
-        const double y = scaled(a, kTypedDigits - 1 - exponent);
-        if (!(y < kMost + 1)) continue;
+        if (exponent < smallestExponent || exponent > largestExponent) return false;
+        const double y = scaled(a, precision - 1 - exponent);
+        if (!(y < most + 1)) continue;
         const int whole = static_cast<int>(y);  // y > 0: its floor
-        if (whole < kLeast) return false;
+        if (whole < least) return false;
         const double fraction = y - whole;
         if (std::fabs(fraction - 0.5) < kNearHalf) return false;
         digits = whole + (fraction > 0.5 ? 1 : 0);
-        if (digits > kMost) {
-            digits = kLeast;
+        if (digits > most) {
+            digits = least;
             ++exponent;
         }
         return true;
@@ -71,20 +72,20 @@ bool sixDigits(double a, int& digits, int& exponent) {
     return false;
 }
 
-}  // namespace
-
-// What roundedText writes, from six digits found in a few operations where
+// What roundedText writes, from the digits found in a few operations where
 // they are certain (no halfway point within the rounding of one
-// multiplication, a normal value of an exponent from -17 to 27).
-std::string numberText(double value) {
+// multiplication, a normal value of an exponent from precision - 23 to
+// precision + 21).
+std::string gText(double value, int precision) {
     if (!std::isfinite(value) || !(std::fabs(value) >= std::numeric_limits<double>::min()))
-        return roundedText(value);
-    int six = 0, exponent = 0;
-    if (!sixDigits(std::fabs(value), six, exponent)) return roundedText(value);
-    char digits[kTypedDigits];
-    for (int i = kTypedDigits - 1; i >= 0; --i, six /= 10)
-        digits[i] = static_cast<char>('0' + six % 10);
-    int count = kTypedDigits;
+        return roundedText(value, precision);
+    int leading = 0, exponent = 0;
+    if (!leadingDigits(std::fabs(value), precision, leading, exponent))
+        return roundedText(value, precision);
+    char digits[kMostDigits];
+    for (int i = precision - 1; i >= 0; --i, leading /= 10)
+        digits[i] = static_cast<char>('0' + leading % 10);
+    int count = precision;
     while (count > 1 && digits[count - 1] == '0') --count;
 
     char text[16];
@@ -94,7 +95,7 @@ std::string numberText(double value) {
         for (int i = from; i < to; ++i) *p++ = digits[i];
     };
     constexpr int kLeastFixed = -4;
-    if (exponent < kLeastFixed || exponent >= kTypedDigits) {
+    if (exponent < kLeastFixed || exponent >= precision) {
         *p++ = digits[0];
         if (count > 1) *p++ = '.';
         copy(1, count);
@@ -118,6 +119,10 @@ std::string numberText(double value) {
     return std::string(text, p);
 }
 
+}  // namespace
+
+std::string numberText(double value) { return gText(value, kTypedDigits); }
+
 std::string sixDigitsText(double v) {
     const int e = v == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(v))));
     char text[48];
@@ -125,14 +130,7 @@ std::string sixDigitsText(double v) {
     return text;
 }
 
-std::string percentText(double fraction) {
-    constexpr int kPercentDigits = 3;
-    char buf[32];
-    // What printf writes with "%.3g".
-    const auto r = std::to_chars(buf, buf + sizeof buf, fraction * 100, std::chars_format::general,
-                                 kPercentDigits);
-    return std::string(buf, r.ptr);
-}
+std::string percentText(double fraction) { return gText(fraction * 100, kPercentDigits); }
 
 namespace {
 

@@ -179,14 +179,15 @@ TEST(NumberText, TypedAndPercentTextsHaveSixAndThreeSignificantDigits) {
     EXPECT_EQ(percentText(0.17003154984719943), "17");
 }
 
-// numberText against printf's "%g" itself: halfway points of six digits,
-// carries into a new power of ten, the ends of fixed notation, subnormal
-// and extreme values, then random bit patterns and random values of up to
-// nine digits.
-TEST(NumberText, TheTypedTextIsPrintfsG) {
-    const auto printfG = [](double v) {
+// numberText against printf's "%g" itself, and percentText against its
+// "%.3g" of a hundred times the fraction: halfway points of six and three
+// digits, carries into a new power of ten, the ends of fixed notation,
+// subnormal and extreme values, then random bit patterns and random values
+// of up to nine digits.
+TEST(NumberText, TheTypedAndPercentTextsArePrintfsG) {
+    const auto printfG = [](const char* format, double v) {
         char buf[64];
-        std::snprintf(buf, sizeof buf, "%g", v);
+        std::snprintf(buf, sizeof buf, format, v);
         return std::string(buf);
     };
     std::vector<double> values = {1234565,
@@ -217,6 +218,13 @@ TEST(NumberText, TheTypedTextIsPrintfsG) {
                                   6666.666666666667,
                                   2088095.4,
                                   1e21,
+                                  0.01235,
+                                  0.012345,
+                                  0.0999,
+                                  0.09995,
+                                  9.995,
+                                  0.0000995,
+                                  123.5,
                                   std::numeric_limits<double>::infinity(),
                                   std::numeric_limits<double>::quiet_NaN()};
     std::mt19937_64 random(20261231);
@@ -230,9 +238,14 @@ TEST(NumberText, TheTypedTextIsPrintfsG) {
         values.push_back(static_cast<double>(random() % 2000000) / 2 + 0.5);
     }
     int wrong = 0;
-    for (const double v : values)
-        if (numberText(v) != printfG(v) && ++wrong <= 10)
-            ADD_FAILURE() << std::hexfloat << v << ": " << numberText(v) << ", not " << printfG(v);
+    for (const double v : values) {
+        if (numberText(v) != printfG("%g", v) && ++wrong <= 10)
+            ADD_FAILURE() << std::hexfloat << v << ": " << numberText(v) << ", not "
+                          << printfG("%g", v);
+        if (percentText(v) != printfG("%.3g", v * 100) && ++wrong <= 10)
+            ADD_FAILURE() << std::hexfloat << v << " as a percentage: " << percentText(v)
+                          << ", not " << printfG("%.3g", v * 100);
+    }
     EXPECT_EQ(wrong, 0);
 }
 
