@@ -65,13 +65,14 @@ int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std
             const UsingPowerTable using_(powers[static_cast<std::size_t>(worker)]);
             runDesign(run, p, options.design, &*head, headKept);
         }
-        if (json)
-            text += sweepPointJson(options.inputFile, run.iteration.plant, run, grid, point,
-                                   options.design.iterate) +
-                    '\n';
-        else
+        if (json) {
+            appendSweepPointJson(text, options.inputFile, run.iteration.plant, run, grid, point,
+                                 options.design.iterate);
+            text += '\n';
+        } else {
             appendSweepCsvRow(text, grid, point, run, feed,
                               rowTexts[static_cast<std::size_t>(worker)]);
+        }
         if (plotted) plotted->add(point, run);
     };
     ProgressBar progress(err, grid.pointCount);

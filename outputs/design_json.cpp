@@ -5,9 +5,11 @@
 #define JSON_NOEXCEPTION
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <span>
@@ -53,48 +55,20 @@ void appendKey(std::string& out, std::string_view key) {
     out += ':';
 }
 
-// What each code page 866 byte becomes inside a JSON string: its UTF-8 as
-// cp866::toUtf8 converts it, escaped where JSON needs it (a line feed, a
-// quotation mark, a backslash; no other byte converts to a control character).
-struct Escaped {
-    std::array<char, 4> bytes;
-    std::size_t size;
-};
-constexpr std::array<Escaped, 256> kEscaped = [] {
-    std::array<Escaped, 256> t{};
-    for (std::size_t b = 0; b < t.size(); ++b) {
-        const char32_t c = b == '\n' ? U'\n' : cp866::kGlyphs[b];
-        Escaped& e = t[b];
-        if (c == U'\n' || c == U'"' || c == U'\\') {
-            e.bytes = {'\\', c == U'\n' ? 'n' : static_cast<char>(c)};
-            e.size = 2;
-        } else if (c < 0x80) {
-            e.bytes = {static_cast<char>(c)};
-            e.size = 1;
-        } else if (c < 0x800) {
-            e.bytes = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
-            e.size = 2;
-        } else {
-            e.bytes = {static_cast<char>(0xE0 | (c >> 12)),
-                       static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-                       static_cast<char>(0x80 | (c & 0x3F))};
-            e.size = 3;
-        }
-    }
-    return t;
-}();
-
+// A code page 866 text as a JSON string: its UTF-8 as cp866::appendUtf8
+// converts it, escaped where JSON needs it (a line feed, a quotation mark, a
+// backslash; no other byte converts to a control character).
 void appendText(std::string& out, std::string_view cp866Text) {
     out += '"';
-    std::size_t plain = 0;
-    for (std::size_t i = 0; i < cp866Text.size(); ++i) {
-        const Escaped& e = kEscaped[static_cast<unsigned char>(cp866Text[i])];
-        if (e.size == 1 && e.bytes[0] == cp866Text[i]) continue;
-        out.append(cp866Text.data() + plain, i - plain);
-        out.append(e.bytes.data(), e.size);
-        plain = i + 1;
+    for (;;) {
+        const std::size_t special = cp866Text.find_first_of("\n\"\\");
+        cp866::appendUtf8(out, cp866Text.substr(0, special));
+        if (special == std::string_view::npos) break;
+        const char c = cp866Text[special];
+        out += '\\';
+        out += c == '\n' ? 'n' : c;
+        cp866Text.remove_prefix(special + 1);
     }
-    out.append(cp866Text.data() + plain, cp866Text.size() - plain);
     out += '"';
 }
 
@@ -106,14 +80,41 @@ void appendNullable(std::string& out, const std::string& cp866Text) {
 }
 
 // A finite number as nlohmann writes it; a non-finite one as its name.
+// The number texts of a thread's documents by the numbers' bits: the
+// documents of a sweep write most of the same numbers again.
+class KeptNumberTexts {
+public:
+    // Appends nlohmann's text of a finite value.
+    void append(std::string& out, double value) {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        Entry& e = entries[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kIndexBits)];
+        if (e.size == 0 || e.bits != bits) {
+            const char* end =
+                nlohmann::detail::to_chars(e.text.data(), e.text.data() + e.text.size(), value);
+            e.bits = bits;
+            e.size = static_cast<std::uint8_t>(end - e.text.data());
+        }
+        out.append(e.text.data(), e.size);
+    }
+
+private:
+    static constexpr int kIndexBits = 10;
+    struct Entry {
+        std::uint64_t bits;
+        std::uint8_t size;  // 0: no text kept
+        std::array<char, 32> text;
+    };
+    std::array<Entry, std::size_t{1} << kIndexBits> entries;
+};
+
+thread_local KeptNumberTexts keptNumberTexts;
+
 void appendNumber(std::string& out, double value) {
     if (!std::isfinite(value)) {
         appendString(out, shortestText(value));
         return;
     }
-    std::array<char, 64> buf;
-    const char* end = nlohmann::detail::to_chars(buf.data(), buf.data() + buf.size(), value);
-    out.append(buf.data(), static_cast<std::size_t>(end - buf.data()));
+    keptNumberTexts.append(out, value);
 }
 
 template <class Integer>
@@ -138,13 +139,14 @@ struct Member {
     std::size_t offset;
     std::string_view key;
     std::vector<Slot> slots;
+    std::string keyText = {};  // the key and its colon as written (inRecordOrder)
 };
 
 template <class Value>
 void appendMember(std::string& out, const Member& m, Value&& value) {
     constexpr std::size_t kEffects = 3;
     const std::size_t n = m.slots.size();
-    appendKey(out, m.key);
+    out += m.keyText;
     if (n == 1) {
         value(m.slots.front());
         return;
@@ -193,6 +195,7 @@ std::vector<Member> inRecordOrder(std::vector<Member> members) {
         else
             same->slots = std::move(m.slots);
     }
+    for (Member& m : out) appendKey(m.keyText, m.key);
     return out;
 }
 
@@ -411,12 +414,10 @@ void appendRefusedValue(std::string& out, const Iteration& it) {
     out += '}';
 }
 
-// The document without its closing brace.
-std::string openDocument(std::string_view plantFile, const PlantFile& plant, const DesignRun& run,
-                         bool iterate) {
+// Appends the document without its closing brace.
+void openDocument(std::string& out, std::string_view plantFile, const PlantFile& plant,
+                  const DesignRun& run, bool iterate) {
     static const std::string kUnits = unitsText();
-    std::string out;
-    out.reserve(16384);
     out += "{\"schema\":";
     appendString(out, kResultsSchema);
     out += ",\"program\":\"evaporator\",\"version\":";
@@ -453,21 +454,23 @@ std::string openDocument(std::string_view plantFile, const PlantFile& plant, con
         out += ",\"passes\":";
         appendPasses(out, run.iteration);
     }
-    return out;
 }
 
 }  // namespace
 
 std::string designJson(std::string_view plantFile, const PlantFile& plant, const DesignRun& run,
                        bool iterate) {
-    std::string out = openDocument(plantFile, plant, run, iterate);
+    std::string out;
+    out.reserve(16384);
+    openDocument(out, plantFile, plant, run, iterate);
     out += '}';
     return out;
 }
 
-std::string sweepPointJson(std::string_view plantFile, const PlantFile& plant, const DesignRun& run,
-                           const SweepGrid& grid, std::size_t point, bool iterate) {
-    std::string out = openDocument(plantFile, plant, run, iterate);
+void appendSweepPointJson(std::string& out, std::string_view plantFile, const PlantFile& plant,
+                          const DesignRun& run, const SweepGrid& grid, std::size_t point,
+                          bool iterate) {
+    openDocument(out, plantFile, plant, run, iterate);
     out += ",\"sweep\":{\"point\":";
     appendInteger(out, point + 1);
     out += ",\"values\":{";
@@ -477,5 +480,4 @@ std::string sweepPointJson(std::string_view plantFile, const PlantFile& plant, c
         appendNumber(out, grid.axes[a].values[grid.valueIndex(point, a)]);
     }
     out += "}}}";
-    return out;
 }

@@ -23,8 +23,9 @@ inline constexpr const char* kResultsSchema = "evaporator-results/2";
 std::string designJson(std::string_view plantFile, const PlantFile& plant, const DesignRun& run,
                        bool iterate);
 
-// The document of one point of a sweep: the design's document of the plant
-// file with the point's values typed in, with a "sweep" member that holds
-// the point's number (from 1) and the swept values by key.
-std::string sweepPointJson(std::string_view plantFile, const PlantFile& plant, const DesignRun& run,
-                           const SweepGrid& grid, std::size_t point, bool iterate);
+// Appends the document of one point of a sweep: the design's document of
+// the plant file with the point's values typed in, with a "sweep" member that
+// holds the point's number (from 1) and the swept values by key.
+void appendSweepPointJson(std::string& out, std::string_view plantFile, const PlantFile& plant,
+                          const DesignRun& run, const SweepGrid& grid, std::size_t point,
+                          bool iterate);

@@ -382,8 +382,10 @@ TEST(DesignJson, SweepPointsAreTheDocumentsDumpWithTheirValues) {
         clearFpFlags();
         const DesignRun run = runDesign(p, {});
         const PlantFile& typed = run.iteration.plant;
-        EXPECT_EQ(sweepPointJson("plant.toml", typed, run, grid, point, false),
-                  referenceSweepPoint("plant.toml", typed, run, grid, point, false));
+        std::string document = "before ";
+        appendSweepPointJson(document, "plant.toml", typed, run, grid, point, false);
+        EXPECT_EQ(document,
+                  "before " + referenceSweepPoint("plant.toml", typed, run, grid, point, false));
     }
 }
 
