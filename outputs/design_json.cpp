@@ -60,10 +60,12 @@ void appendKey(std::string& out, std::string_view key) {
 // backslash; no other byte converts to a control character).
 void appendText(std::string& out, std::string_view cp866Text) {
     out += '"';
+    const auto isSpecial = [](char c) { return c == '\n' || c == '"' || c == '\\'; };
     for (;;) {
-        const std::size_t special = cp866Text.find_first_of("\n\"\\");
+        const std::size_t special = static_cast<std::size_t>(
+            std::find_if(cp866Text.begin(), cp866Text.end(), isSpecial) - cp866Text.begin());
         cp866::appendUtf8(out, cp866Text.substr(0, special));
-        if (special == std::string_view::npos) break;
+        if (special == cp866Text.size()) break;
         const char c = cp866Text[special];
         out += '\\';
         out += c == '\n' ? 'n' : c;
