@@ -4,6 +4,7 @@
 #include <array>
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +12,66 @@
 
 #include "core/cp866.h"
 
+namespace {
+
+// The powers of ten a double holds exactly.
+constexpr int kExactPowers = 23;
+constexpr std::array<double, kExactPowers> kPowersOfTen = [] {
+    std::array<double, kExactPowers> p{};
+    p[0] = 1;
+    for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10;
+    return p;
+}();
+
+// The conversion of a plain decimal text (a sign, digits with at most one
+// point, an exponent) whose value is at most 15 significant digits times a
+// power of ten from -22 to 22: the digits and the power are exact doubles,
+// so their one rounded product or quotient is the correctly rounded value
+// strtod gives, with the same flags (inexact at most). False for any other
+// text, which strtod converts.
+bool convertPlainDecimal(const char* text, double& value) {
+    constexpr int kMostDigits = 15;
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    std::uint64_t digits = 0;
+    int significant = 0, scale = 0, read = 0;
+    bool point = false;
+    for (;; ++p) {
+        if (*p == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (*p < '0' || *p > '9') break;
+        ++read;
+        if (point) --scale;
+        if (digits == 0 && *p == '0') continue;
+        if (++significant > kMostDigits) return false;
+        digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    }
+    if (read == 0) return false;
+    if (*p == 'e' || *p == 'E') {
+        ++p;
+        const bool below = *p == '-';
+        if (*p == '-' || *p == '+') ++p;
+        if (*p < '0' || *p > '9') return false;
+        int exponent = 0;
+        for (; *p >= '0' && *p <= '9'; ++p)
+            if ((exponent = exponent * 10 + (*p - '0')) > kExactPowers * 2) return false;
+        scale += below ? -exponent : exponent;
+    }
+    if (*p != '\0' || scale <= -kExactPowers || scale >= kExactPowers) return false;
+    const auto d = static_cast<double>(digits);
+    const double magnitude = scale >= 0 ? d * kPowersOfTen[static_cast<std::size_t>(scale)]
+                                        : d / kPowersOfTen[static_cast<std::size_t>(-scale)];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+}  // namespace
+
 bool parseFieldText(const char* text, double& value) {
+    if (convertPlainDecimal(text, value)) return true;
     char* end = nullptr;
     const double converted = std::strtod(text, &end);
     if (static_cast<std::size_t>(end - text) != std::strlen(text)) return false;

@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "core/cp866.h"
 #include "core/fp_env.h"
+#include "core/number_text.h"
 
 namespace {
 
@@ -46,6 +54,103 @@ TEST(NumericFieldTest, ParseLeavesTheValueAloneWhenTheTextDoesNotConvert) {
     EXPECT_EQ(v, -7);
     EXPECT_TRUE(parseFieldText("1e-3", v));
     EXPECT_EQ(v, 0.001);
+}
+
+// Every text converts as strtod converts the whole of it: the same number,
+// bit for bit, and the same counted flags. Edge texts of the plain decimals
+// converted without strtod and of those just beyond them, then the texts the
+// program types (six digits), shortest texts and random digit strings.
+TEST(NumericFieldTest, TextsConvertAsStrtodConvertsThem) {
+    const auto byStrtod = [](const char* text, double& value) {
+        char* end = nullptr;
+        const double v = std::strtod(text, &end);
+        if (end == text || *end != '\0') return false;
+        value = v;
+        return true;
+    };
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "+0",
+                                      "0.0",
+                                      "-0.000",
+                                      "000123",
+                                      "0.000123",
+                                      ".5",
+                                      "5.",
+                                      "-.5e1",
+                                      "+3",
+                                      "1e22",
+                                      "1e23",
+                                      "1e-22",
+                                      "1e-23",
+                                      "123456789012345",
+                                      "1234567890123456",
+                                      "999999999999999e7",
+                                      "0.1",
+                                      "0.3",
+                                      "2.675",
+                                      "1.7976931348623157e308",
+                                      "4.9e-324",
+                                      "9007199254740993",
+                                      "1e",
+                                      "1e+",
+                                      "e5",
+                                      ".",
+                                      "-",
+                                      "",
+                                      " 1",
+                                      "1 ",
+                                      "--1",
+                                      "+-1",
+                                      "0x10",
+                                      "inf",
+                                      "nan",
+                                      "1.2.3",
+                                      "1e5.5",
+                                      "1,5",
+                                      "12a",
+                                      "00000000000000000001",
+                                      "1e0000000000005",
+                                      "0e999",
+                                      "1E5",
+                                      "1e+05",
+                                      "2149000",
+                                      "0.00035",
+                                      "6666.67",
+                                      "2.0881e+06",
+                                      "1e-05"};
+    std::mt19937_64 random(31122026);
+    for (int i = 0; i < 20000; ++i) {
+        std::uint64_t bits = random();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        texts.push_back(shortestText(v));
+        texts.push_back(numberText(v));
+        const double scaled = static_cast<double>(random() % 1000000000) *
+                              std::pow(10.0, static_cast<int>(random() % 50) - 25);
+        texts.push_back(shortestText(scaled));
+        texts.push_back(numberText(scaled));
+        std::string digits = std::to_string(random() % 10000000000000000ULL);
+        digits.insert(random() % (digits.size() + 1), ".");
+        texts.push_back(digits + "e" + std::to_string(static_cast<int>(random() % 60) - 30));
+    }
+    int wrong = 0;
+    for (const std::string& text : texts) {
+        double expected = -7, got = -7;
+        clearFpFlags();
+        const bool expectedConverts = byStrtod(text.c_str(), expected);
+        const int expectedFlags = std::fetestexcept(FE_ALL_EXCEPT & ~FE_INEXACT);
+        clearFpFlags();
+        const bool converts = parseFieldText(text.c_str(), got);
+        const int flags = std::fetestexcept(FE_ALL_EXCEPT & ~FE_INEXACT);
+        if ((converts != expectedConverts ||
+             std::bit_cast<std::uint64_t>(got) != std::bit_cast<std::uint64_t>(expected) ||
+             flags != expectedFlags) &&
+            ++wrong <= 10)
+            ADD_FAILURE() << "'" << text << "': " << got << ", not " << expected;
+    }
+    clearFpFlags();
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(NumericFieldTest, ValueLimitsAreInclusiveAndTheUpperOneShowsFirst) {
