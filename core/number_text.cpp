@@ -43,11 +43,12 @@ double scaled(double a, int k) { return k >= 0 ? a * kPowersOfTen[k] : a / kPowe
 // them for certain: a scaled to that many whole digits is off by less than
 // 1e-10 from its exact value, so it rounds to the same whole number unless it
 // lies that near a half.
-bool leadingDigits(double a, int precision, int& digits, int& exponent) {
-    const auto least = static_cast<int>(kPowersOfTen[static_cast<std::size_t>(precision - 1)]);
-    const int most = least * 10 - 1;
-    const int smallestExponent = precision - kExactPowers;
-    const int largestExponent = precision - 1 + kExactPowers - 1;
+template <int precision>
+bool leadingDigits(double a, int& digits, int& exponent) {
+    constexpr auto least = static_cast<int>(kPowersOfTen[static_cast<std::size_t>(precision - 1)]);
+    constexpr int most = least * 10 - 1;
+    constexpr int smallestExponent = precision - kExactPowers;
+    constexpr int largestExponent = precision - 1 + kExactPowers - 1;
     constexpr double kNearHalf = 1e-6;
     constexpr int kMantissaBits = 52, kBias = 1023;
     const int binary =
@@ -76,15 +77,18 @@ bool leadingDigits(double a, int precision, int& digits, int& exponent) {
 // they are certain (no halfway point within the rounding of one
 // multiplication, a normal value of an exponent from precision - 23 to
 // precision + 21).
-std::string gText(double value, int precision) {
+template <int precision>
+std::string gText(double value) {
+    static_assert(precision <= kMostDigits);
     if (!std::isfinite(value) || !(std::fabs(value) >= std::numeric_limits<double>::min()))
         return roundedText(value, precision);
     int leading = 0, exponent = 0;
-    if (!leadingDigits(std::fabs(value), precision, leading, exponent))
+    if (!leadingDigits<precision>(std::fabs(value), leading, exponent))
         return roundedText(value, precision);
-    char digits[kMostDigits];
-    for (int i = precision - 1; i >= 0; --i, leading /= 10)
-        digits[i] = static_cast<char>('0' + leading % 10);
+    char digits[precision];
+    auto rest = static_cast<unsigned>(leading);
+    for (int i = precision - 1; i >= 0; --i, rest /= 10)
+        digits[i] = static_cast<char>('0' + rest % 10);
     int count = precision;
     while (count > 1 && digits[count - 1] == '0') --count;
 
@@ -121,7 +125,7 @@ std::string gText(double value, int precision) {
 
 }  // namespace
 
-std::string numberText(double value) { return gText(value, kTypedDigits); }
+std::string numberText(double value) { return gText<kTypedDigits>(value); }
 
 std::string sixDigitsText(double v) {
     const int e = v == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(v))));
@@ -130,7 +134,7 @@ std::string sixDigitsText(double v) {
     return text;
 }
 
-std::string percentText(double fraction) { return gText(fraction * 100, kPercentDigits); }
+std::string percentText(double fraction) { return gText<kPercentDigits>(fraction * 100); }
 
 namespace {
 

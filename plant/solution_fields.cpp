@@ -1,8 +1,7 @@
 #include "plant/solution_fields.h"
 
-#include <algorithm>
-
 #include "core/cp866.h"
+#include "plant/stage_rows.h"
 
 namespace {
 
@@ -44,12 +43,8 @@ constexpr SolutionField kSolutionFields[] = {
 std::span<const SolutionField> solutionFields() { return kSolutionFields; }
 
 const SolutionField* findSolutionField(int n, std::string_view key) {
-    // The rows are in stage order: those of stage n, then the key.
-    const auto* first = std::find_if(std::begin(kSolutionFields), std::end(kSolutionFields),
-                                     [&](const SolutionField& s) { return s.stage >= n; });
-    for (const auto* row = first; row != std::end(kSolutionFields) && row->stage == n; ++row)
-        if (row->key == key) return row;
-    return nullptr;
+    static constexpr StageRows rows(kSolutionFields);
+    return rows.find(n, key);
 }
 
 std::string solutionFillText(const SolutionField& s) {

@@ -1,8 +1,7 @@
 #include "plant/steam_fields.h"
 
-#include <algorithm>
-
 #include "core/cp866.h"
+#include "plant/stage_rows.h"
 #include "steam/saturation.h"
 
 namespace {
@@ -54,12 +53,8 @@ constexpr SteamField kSteamFields[] = {
 std::span<const SteamField> steamFields() { return kSteamFields; }
 
 const SteamField* findSteamField(int n, std::string_view key) {
-    // The rows are in stage order: those of stage n, then the key.
-    const auto* first = std::find_if(std::begin(kSteamFields), std::end(kSteamFields),
-                                     [&](const SteamField& s) { return s.stage >= n; });
-    for (const auto* row = first; row != std::end(kSteamFields) && row->stage == n; ++row)
-        if (row->key == key) return row;
-    return nullptr;
+    static constexpr StageRows rows(kSteamFields);
+    return rows.find(n, key);
 }
 
 std::string pointText(const StatePoint& p) {
