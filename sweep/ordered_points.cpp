@@ -61,10 +61,9 @@ public:
         mallopt(M_TRIM_THRESHOLD, kMallocThreshold);
         std::vector<std::thread> threads;
         for (std::size_t w = 0; w < jobs; ++w)
-            threads.emplace_back([this, w] { work(static_cast<int>(w)); });
-        const bool completed = handOn(emit);
+            threads.emplace_back([this, w, &emit] { work(static_cast<int>(w), emit); });
         for (std::thread& t : threads) t.join();
-        return completed;
+        return !stopped;
     }
 
 private:
@@ -87,7 +86,7 @@ private:
         return std::min(count - nextPoint, std::clamp<std::size_t>(byBytes, 1, longestRun));
     }
 
-    void work(int worker) {
+    void work(int worker, const EmitPoints& emit) {
         maskAllFpExceptions();
         clearFpFlags();
         std::string text;
@@ -121,41 +120,45 @@ private:
                 text = std::move(spare.back());
                 spare.pop_back();
             }
-            if (r == handedOn) runReady.notify_one();
+            handOn(lock, emit);
         }
     }
 
-    bool handOn(const EmitPoints& emit) {
-        std::string text;
-        std::size_t done = 0;
-        for (std::size_t r = 0; done < count; ++r) {
-            {
-                std::unique_lock lock(mutex);
-                Slot& slot = slots[r % slots.size()];
-                runReady.wait(lock, [&] { return slot.ready; });
-                // The buffer handed on last goes back to the threads, or is
-                // freed; no slot keeps one, so the buffers are as many as the
-                // texts waiting and the spare ones.
-                text.clear();
-                if (spare.size() < jobs * kSpareBuffersPerThread)
-                    spare.push_back(std::move(text));
-                else
-                    std::string().swap(text);
-                text = std::move(slot.text);
-                done = slot.end;
-                slot.ready = false;
-                handedOn = r + 1;
-            }
+    // Under the lock: unless a thread is handing runs on, hands on every run
+    // that is next in turn and done, the lock released while emit writes it.
+    // No thread of its own does it, so that jobs threads keep jobs cores busy.
+    void handOn(std::unique_lock<std::mutex>& lock, const EmitPoints& emit) {
+        if (handing) return;
+        handing = true;
+        std::string out;
+        while (!stopped) {
+            Slot& slot = slots[handedOn % slots.size()];
+            if (!slot.ready) break;
+            out = std::move(slot.text);
+            const std::size_t done = slot.end;
+            slot.ready = false;
+            ++handedOn;
             // One run more may start.
             slotFreed.notify_one();
-            if (!emit(text, done)) {
-                const std::lock_guard lock(mutex);
+            lock.unlock();
+            const bool written = emit(out, done);
+            // What emit raised is not this thread's next point's.
+            clearFpFlags();
+            lock.lock();
+            // The buffer handed on goes back to the threads, or is freed; no
+            // slot keeps one, so the buffers are as many as the texts waiting
+            // and the spare ones.
+            out.clear();
+            if (spare.size() < jobs * kSpareBuffersPerThread)
+                spare.push_back(std::move(out));
+            else
+                std::string().swap(out);
+            if (!written) {
                 stopped = true;
                 slotFreed.notify_all();
-                return false;
             }
         }
-        return true;
+        handing = false;
     }
 
     const std::size_t count, jobs, longestRun;
@@ -163,10 +166,10 @@ private:
     std::vector<std::string> spare;
     const ComputePoint& compute;
     std::mutex mutex;
-    std::condition_variable slotFreed, runReady;
+    std::condition_variable slotFreed;
     std::size_t nextPoint = 0, nextRun = 0, handedOn = 0;
     std::size_t pointBytes = 0, largestBuffer = 0;
-    bool stopped = false;
+    bool stopped = false, handing = false;
 };
 
 }  // namespace

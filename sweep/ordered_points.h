@@ -22,10 +22,12 @@
 // defaults, fixed, for the rest of the process.
 //
 // emit(text, done) receives the texts of consecutive points, in order, on
-// the calling thread; done counts the points handed on so far, these
-// included. When it returns false no further point is started and the call
-// returns false once the threads have stopped. With jobs 1 everything runs
-// on the calling thread.
+// whichever of the threads finished the run next in turn, one call at a
+// time (no thread of its own writes, so that jobs threads keep jobs cores
+// busy); done counts the points handed on so far, these included. When it
+// returns false no further point is started and the call returns false
+// once the threads have stopped. With jobs 1 everything runs on the calling
+// thread.
 using ComputePoint = std::function<void(std::size_t point, int worker, std::string& out)>;
 using EmitPoints = std::function<bool(const std::string& text, std::size_t done)>;
 bool runPointsInOrder(std::size_t count, int jobs, const ComputePoint& compute,
