@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <optional>
 #include <string>
@@ -33,18 +34,19 @@ std::string rowWith(const std::string& message, const std::string& cause, std::s
 }
 
 TEST(SweepCsvRow, TextsAreWrittenAsUtf8AndQuotedAsCsvFields) {
+    // A run's texts (up to two warnings) and the fields of its row.
     const struct {
         const char* message;
         const char* cause;
-        std::vector<std::string> warnings;
+        std::array<const char*, 2> warnings;
         const char* messageField;
         const char* causeField;
         const char* warningsField;
     } cases[] = {
-        {"", "", {}, "", "", ""},
+        {"", "", {nullptr, nullptr}, "", "", ""},
         {"Ошибка\n  в корпусе 1\n"_cp,
          "Расчет 6"_cp,
-         {"Предупреждение: корпус 2"_cp},
+         {"Предупреждение: корпус 2"_cp, nullptr},
          "Ошибка в корпусе 1",
          "Расчет 6",
          "Предупреждение: корпус 2"},
@@ -66,9 +68,10 @@ TEST(SweepCsvRow, TextsAreWrittenAsUtf8AndQuotedAsCsvFields) {
         DesignRun run;
         run.message = c.message;
         run.iteration.run.cause = c.cause;
-        run.warnings = c.warnings;
+        for (const char* w : c.warnings)
+            if (w) run.warnings.emplace_back(w);
         EXPECT_EQ(rowOf(run),
-                  rowWith(c.messageField, c.causeField, c.warnings.size(), c.warningsField))
+                  rowWith(c.messageField, c.causeField, run.warnings.size(), c.warningsField))
             << c.messageField;
     }
 }
@@ -86,16 +89,33 @@ TEST(SweepCsvRow, AWorkersRowsAreThoseOfFreshOnes) {
         EXPECT_EQ(rowOf(run, last), rowOf(run)) << warnings.size();
     }
     // Figures the same, changed in one column, of other signs, absent.
+    // The figures that differ between the rows: the water evaporated, the
+    // steam and the first two surfaces; no summary where water is absent.
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const std::optional<DesignSummary> summaries[] = {
-        DesignSummary{1, 2, 0.5, false, 0, 0, 0, 0, 3, {4, 5, 6}, 0.1, 7, 8},
-        DesignSummary{1, 2, 0.5, false, 0, 0, 0, 0, 3, {4, 5, 6}, 0.1, 7, 8},
-        DesignSummary{1, 2.5, 0.5, false, 0, 0, 0, 0, 3, {4, 5, 6}, 0.1, 7, 8},
-        std::nullopt,
-        DesignSummary{1, 2.5, 0.5, false, 0, 0, 0, 0, 3, {4, 5, 6}, 0.1, 7, 8},
-        DesignSummary{-1, 2.5, 0.5, false, 0, 0, 0, 0, 3, {-0.0, nan, 6}, 0.1, 7, 8},
-        DesignSummary{-1, 2.5, 0.5, false, 0, 0, 0, 0, 3, {0.0, nan, 6}, 0.1, 7, 8},
+    const struct {
+        std::optional<double> water;
+        double steam, surface1, surface2;
+    } figures[] = {
+        {1, 2, 4, 5},   {1, 2, 4, 5},         {1, 2.5, 4, 5},      {std::nullopt, 0, 0, 0},
+        {1, 2.5, 4, 5}, {-1, 2.5, -0.0, nan}, {-1, 2.5, 0.0, nan},
     };
+    std::vector<std::optional<DesignSummary>> summaries;
+    for (const auto& f : figures) {
+        if (!f.water) {
+            summaries.emplace_back();
+            continue;
+        }
+        DesignSummary s{};
+        s.evaporatedWater = *f.water;
+        s.heatingSteamFlow = f.steam;
+        s.steamEconomy = 0.5;
+        s.designSurface = 3;
+        s.surface = {f.surface1, f.surface2, 6};
+        s.surfaceSpread = 0.1;
+        s.tubeCount = 7;
+        s.wholeTubeCount = 8;
+        summaries.emplace_back(s);
+    }
     for (const std::optional<DesignSummary>& summary : summaries) {
         DesignRun run;
         run.summary = summary;
