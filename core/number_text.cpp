@@ -11,12 +11,44 @@
 #include <cstring>
 #include <limits>
 
+#include "core/powers_of_ten.h"
+
 namespace {
 
 constexpr int kTypedDigits = 6;
 constexpr int kPercentDigits = 3;
 // The most significant digits a text of digits takes here.
 constexpr int kMostDigits = kTypedDigits;
+
+// The pairs of decimal digits 00 to 99.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+void writePair(char* at, unsigned pair) { std::memcpy(at, &kDigitPairs[2 * pair], 2); }
+
+// The decimal digits of n written back to front, ending at end; returns
+// where they start.
+template <class Unsigned>
+char* digitsBefore(char* end, Unsigned n) {
+    while (n >= 100) {
+        end -= 2;
+        writePair(end, static_cast<unsigned>(n % 100));
+        n /= 100;
+    }
+    if (n >= 10) {
+        end -= 2;
+        writePair(end, static_cast<unsigned>(n));
+    } else {
+        *--end = static_cast<char>('0' + n);
+    }
+    return end;
+}
 
 // std::to_chars with a precision writes what printf does with "%.*g".
 std::string roundedText(double value, int precision) {
@@ -25,15 +57,6 @@ std::string roundedText(double value, int precision) {
         std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, precision);
     return std::string(buf, r.ptr);
 }
-
-// The powers of ten a double holds exactly.
-constexpr int kExactPowers = 23;
-constexpr std::array<double, kExactPowers> kPowersOfTen = [] {
-    std::array<double, kExactPowers> p{};
-    p[0] = 1;
-    for (int k = 1; k < kExactPowers; ++k) p[k] = p[k - 1] * 10;
-    return p;
-}();
 
 // a times 10 to the k, |k| < kExactPowers, rounded once.
 double scaled(double a, int k) { return k >= 0 ? a * kPowersOfTen[k] : a / kPowersOfTen[-k]; }
@@ -86,9 +109,7 @@ std::string gText(double value) {
     if (!leadingDigits<precision>(std::fabs(value), leading, exponent))
         return roundedText(value, precision);
     char digits[precision];
-    auto rest = static_cast<unsigned>(leading);
-    for (int i = precision - 1; i >= 0; --i, rest /= 10)
-        digits[i] = static_cast<char>('0' + rest % 10);
+    digitsBefore(digits + precision, static_cast<unsigned>(leading));  // precision digits
     int count = precision;
     while (count > 1 && digits[count - 1] == '0') --count;
 
@@ -137,36 +158,6 @@ std::string sixDigitsText(double v) {
 std::string percentText(double fraction) { return gText<kPercentDigits>(fraction * 100); }
 
 namespace {
-
-// The pairs of decimal digits 00 to 99.
-constexpr std::array<char, 200> kDigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[2 * i] = static_cast<char>('0' + i / 10);
-        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
-
-void writePair(char* at, unsigned pair) { std::memcpy(at, &kDigitPairs[2 * pair], 2); }
-
-// The decimal digits of n written back to front, ending at end; returns
-// where they start.
-template <class Unsigned>
-char* digitsBefore(char* end, Unsigned n) {
-    while (n >= 100) {
-        end -= 2;
-        writePair(end, static_cast<unsigned>(n % 100));
-        n /= 100;
-    }
-    if (n >= 10) {
-        end -= 2;
-        writePair(end, static_cast<unsigned>(n));
-    } else {
-        *--end = static_cast<char>('0' + n);
-    }
-    return end;
-}
 
 // The same for n below 10^17, in 32-bit steps: the last eight digits first.
 void significandBefore(char* end, std::uint64_t n) {

@@ -11,17 +11,9 @@
 #include <utility>
 
 #include "core/cp866.h"
+#include "core/powers_of_ten.h"
 
 namespace {
-
-// The powers of ten a double holds exactly.
-constexpr int kExactPowers = 23;
-constexpr std::array<double, kExactPowers> kPowersOfTen = [] {
-    std::array<double, kExactPowers> p{};
-    p[0] = 1;
-    for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10;
-    return p;
-}();
 
 // The conversion of a plain decimal text (a sign, digits with at most one
 // point, an exponent) whose value is at most 15 significant digits times a
@@ -106,6 +98,32 @@ Outcome checkConverted(const FieldValue& v, double minValue, double maxValue) {
     return checkFieldValue(v.value, minValue, maxValue);
 }
 
+// Whether a field passes its check: one that is not numeric always.
+bool passes(const DialogItem& item, const FieldValue& v) {
+    return item.kind != DialogItem::Kind::numericField ||
+           (v.converts && withinLimits(v.value, item.minValue, item.maxValue));
+}
+
+// Whether the transfer writes the field's slot: a text field always, a
+// numeric one when its text converts.
+bool writesSlot(const DialogItem& item, const FieldValue& v) {
+    return item.kind == DialogItem::Kind::textField ||
+           (item.kind == DialogItem::Kind::numericField && v.converts);
+}
+
+// One field's transfer into its slot: a text field takes its text,
+// zero-filled to the end of its buffer; a numeric field its number.
+void transferField(const DialogItem& item, const std::string& text, const FieldValue& v,
+                   char* slot) {
+    if (!writesSlot(item, v)) return;
+    if (item.kind == DialogItem::Kind::textField) {
+        std::memset(slot, 0, item.dataSize());
+        std::memcpy(slot, text.data(), std::min(text.size(), item.dataSize()));
+    } else {
+        std::memcpy(slot, &v.value, sizeof v.value);
+    }
+}
+
 }  // namespace
 
 Outcome checkFieldText(const char* text, double minValue, double maxValue) {
@@ -149,18 +167,6 @@ FieldValue convertCounting(const char* text, int& flags) {
 
 namespace {
 
-// Whether the transfer writes the field's slot: a text field always, a
-// numeric one when its text converts.
-bool writesSlot(const DialogItem& item, const FieldValue& v) {
-    return item.kind == DialogItem::Kind::textField ||
-           (item.kind == DialogItem::Kind::numericField && v.converts);
-}
-
-bool passes(const DialogItem& item, const FieldValue& v) {
-    return item.kind != DialogItem::Kind::numericField ||
-           (v.converts && withinLimits(v.value, item.minValue, item.maxValue));
-}
-
 // The kept texts' transfer as an image of the record with the runs of
 // slots it writes, and whether every field passes its check.
 void keepTransfer(KeptConversions& kept) {
@@ -175,12 +181,7 @@ void keepTransfer(KeptConversions& kept) {
         kept.allFlags |= kept.flags[i];
         if (!writesSlot(item, kept.values[i])) continue;
         const std::size_t offset = kept.fields[i].offset;
-        char* slot = kept.image.data() + offset;
-        if (item.kind == DialogItem::Kind::textField)
-            std::memcpy(slot, kept.texts[i].data(),
-                        std::min(kept.texts[i].size(), item.dataSize()));
-        else
-            std::memcpy(slot, &kept.values[i].value, sizeof kept.values[i].value);
+        transferField(item, kept.texts[i], kept.values[i], kept.image.data() + offset);
         if (!kept.runs.empty() && kept.runs.back().offset + kept.runs.back().size == offset)
             kept.runs.back().size += item.dataSize();
         else
@@ -213,16 +214,17 @@ bool transferChangedTexts(const KeptConversions& kept, std::span<const ChangedTe
     // the record as it is.
     if (changed.size() > kMostChangedTexts) return false;
     std::array<FieldValue, kMostChangedTexts> values{};
-    int keptFlags = kept.allFlags;
+    bool changedFlags = false;
     for (std::size_t c = 0; c < changed.size(); ++c) {
         const std::size_t i = changed[c].index;
-        keptFlags &= ~kept.flags[i];
+        changedFlags = changedFlags || kept.flags[i] != 0;
         if (kept.fields[i].item->kind != DialogItem::Kind::numericField) continue;
         values[c].converts = parseFieldText(changed[c].text->c_str(), values[c].value);
         if (!values[c].converts) return false;
     }
-    // A changed field's kept flags are left out, but another field's may be the same.
-    if (keptFlags != kept.allFlags) {
+    // The flags of the kept fields alone, when a changed one had some.
+    int keptFlags = kept.allFlags;
+    if (changedFlags) {
         keptFlags = 0;
         std::size_t c = 0;
         for (std::size_t i = 0; i < kept.fields.size(); ++i) {
@@ -239,18 +241,11 @@ bool transferChangedTexts(const KeptConversions& kept, std::span<const ChangedTe
     check = Outcome::ok();
     for (std::size_t c = 0; c < changed.size(); ++c) {
         const KeptConversions::Field& f = kept.fields[changed[c].index];
-        char* slot = bytes + f.offset;
-        if (f.item->kind == DialogItem::Kind::textField) {
-            const std::string& text = *changed[c].text;
-            std::memset(slot, 0, f.item->dataSize());
-            std::memcpy(slot, text.data(), std::min(text.size(), f.item->dataSize()));
-        } else if (f.item->kind == DialogItem::Kind::numericField) {
-            std::memcpy(slot, &values[c].value, sizeof values[c].value);
-            // The kept fields pass: the last changed one refused is the
-            // refusal, as in table order.
-            if (!passes(*f.item, values[c]))
-                check = checkConverted(values[c], f.item->minValue, f.item->maxValue);
-        }
+        transferField(*f.item, *changed[c].text, values[c], bytes + f.offset);
+        // The kept fields pass: the last changed one refused is the refusal,
+        // as in table order.
+        if (!passes(*f.item, values[c]))
+            check = checkConverted(values[c], f.item->minValue, f.item->maxValue);
     }
     return true;
 }
@@ -280,15 +275,8 @@ void transferFieldTexts(const DialogLayout& layout, const FieldTexts& texts,
                         const FieldValues& values, void* record) {
     std::size_t i = 0;
     forEachField(layout, [&](const LayoutField& f) {
-        const std::string& text = texts[i];
-        const FieldValue& v = values[i++];
-        char* slot = static_cast<char*>(record) + f.offset;
-        if (f.item.kind == DialogItem::Kind::textField) {
-            std::memset(slot, 0, f.item.dataSize());
-            std::memcpy(slot, text.data(), std::min(text.size(), f.item.dataSize()));
-        } else if (f.item.kind == DialogItem::Kind::numericField && v.converts) {
-            std::memcpy(slot, &v.value, sizeof v.value);
-        }
+        transferField(f.item, texts[i], values[i], static_cast<char*>(record) + f.offset);
+        ++i;
     });
 }
 
@@ -298,9 +286,7 @@ Outcome checkFieldTexts(const DialogLayout& layout, const FieldValues& values) {
     // Walked in table order, the last refusal is the one the dialog shows.
     forEachField(layout, [&](const LayoutField& f) {
         const FieldValue& v = values[i++];
-        if (f.item.kind != DialogItem::Kind::numericField ||
-            (v.converts && withinLimits(v.value, f.item.minValue, f.item.maxValue)))
-            return;
+        if (passes(f.item, v)) return;
         if (Outcome o = checkConverted(v, f.item.minValue, f.item.maxValue); !o.isOk())
             refusal = std::move(o);
     });

@@ -1,7 +1,5 @@
 #include "design/design_warnings.h"
 
-#include <algorithm>
-#include <array>
 #include <string_view>
 
 #include "core/cp866.h"
@@ -37,28 +35,12 @@ std::string effectWarning(int k, const Pieces&... pieces) {
     return joined("Предупреждение: корпус "_cp, std::to_string(k + 1), ": ", pieces...);
 }
 
-// The field of key for each effect, or null, as find gives them.
-std::array<const PlantField*, kEffects> effectFields(const PlantStage& stage,
-                                                     std::string_view key) {
-    std::array<const PlantField*, kEffects> found{};
-    int missing = kEffects;
-    for (const PlantField& f : stage.fields) {
-        if (f.element < 0 || f.element >= kEffects || f.key != key) continue;
-        const PlantField*& slot = found[static_cast<std::size_t>(f.element)];
-        if (slot) continue;
-        slot = &f;
-        if (--missing == 0) break;
-    }
-    return found;
-}
-
 void coefficientWarnings(const PlantFile& plant, const DesignPass& first,
                          std::vector<std::string>& out) {
     const PlantStage& stage4 = *plant.stages[static_cast<std::size_t>(kIteratedStage - 1)];
-    const auto coefficients = effectFields(stage4, kIteratedKeys[1]);
     for (int k = 0; k < kEffects; ++k) {
+        if (stage4.find(kIteratedKeys[1], k)->automatic) continue;
         const auto i = static_cast<std::size_t>(k);
-        if (coefficients[i]->automatic) continue;
         const double typed = first.heatTransferCoeff[i], computed = first.computedCoeff[i];
         const double ratio = typed * 1000 / computed;
         if (!(ratio > kUnitSlipFactor || ratio < 1 / kUnitSlipFactor)) continue;
@@ -71,26 +53,10 @@ void coefficientWarnings(const PlantFile& plant, const DesignPass& first,
     }
 }
 
-// Whether the text certainly converts (parseFieldText) to kLeastVaporizationHeat
-// or more, seen without converting it: a whole part of five digits or more
-// without a leading zero, at most a point and digits after it, and too short
-// to overflow.
-bool plainlyNotBelowLeast(std::string_view text) {
-    static_assert(kLeastVaporizationHeat <= 10000, "five digits are at least 10000");
-    constexpr std::size_t kWholeDigits = 5, kLongest = 20;
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    if (text.size() > kLongest || text.empty() || text[0] == '0') return false;
-    const auto point = std::find_if_not(text.begin(), text.end(), digit);
-    if (static_cast<std::size_t>(point - text.begin()) < kWholeDigits) return false;
-    return point == text.end() || (*point == '.' && std::all_of(point + 1, text.end(), digit));
-}
-
 void vaporizationHeatWarnings(const PlantStage& stage6, std::vector<std::string>& out) {
-    const auto heats = effectFields(stage6, "specificVaporizationHeat");
     for (int k = 0; k < kEffects; ++k) {
-        const std::string& text = heats[static_cast<std::size_t>(k)]->text;
         double r = 0;
-        if (plainlyNotBelowLeast(text) || !parseFieldText(text.c_str(), r) ||
+        if (!parseFieldText(stage6.find("specificVaporizationHeat", k)->text.c_str(), r) ||
             !(r < kLeastVaporizationHeat))
             continue;
         out.push_back(effectWarning(k, "удельная теплота парообразования расчета 6 равна "_cp,

@@ -45,31 +45,22 @@ void appendCp866Field(std::string& out, std::string_view cp866Text) {
     appendUtf8Field(out, quotingOf(cp866Text), [&] { cp866::appendUtf8(out, cp866Text); });
 }
 
-// Gives f the pieces of a message as one line: its lines, each without the
-// blanks it starts with, joined by a blank (a line left empty gives none).
-template <class F>
-void forEachOneLinePiece(std::string_view message, const F& f) {
-    bool first = true;
-    while (!message.empty()) {
-        const std::size_t end = std::min(message.find('\n'), message.size());
-        std::string_view line = message.substr(0, end);
-        message.remove_prefix(std::min(end + 1, message.size()));
-        line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
-        if (line.empty()) continue;
-        if (!first) f(" ");
-        first = false;
-        f(line);
+// A message as one line: its lines joined by a blank, each without the
+// blanks it starts with (code page 866).
+std::string oneLine(std::string_view cp866Message) {
+    std::string line;
+    bool lineStart = true;
+    for (const char c : cp866Message) {
+        if (c == '\n') {
+            lineStart = true;
+            continue;
+        }
+        if (lineStart && c == ' ') continue;
+        if (lineStart && !line.empty()) line += ' ';
+        lineStart = false;
+        line += c;
     }
-}
-
-void appendMessage(std::string& out, std::string_view cp866Message) {
-    Quoting q = Quoting::none;
-    forEachOneLinePiece(cp866Message,
-                        [&](std::string_view piece) { q = std::max(q, quotingOf(piece)); });
-    appendUtf8Field(out, q, [&] {
-        forEachOneLinePiece(cp866Message,
-                            [&](std::string_view piece) { cp866::appendUtf8(out, piece); });
-    });
+    return line;
 }
 
 // The warnings joined by " | " (the same in code page 866 and UTF-8), each
@@ -149,7 +140,7 @@ void appendSweepCsvRow(std::string& out, const SweepGrid& grid, std::size_t poin
         whole(run.stage);
     else
         next();
-    appendMessage(next(), run.message);
+    appendCp866Field(next(), oneLine(run.message));
     const Iteration& it = run.iteration;
     appendCp866Field(next(), it.run.cause);
     if (it.run.refusedField >= 0) {
