@@ -39,11 +39,11 @@ void PlantSession::fill(int index, const StageDialogs& dialogs) {
     for (std::size_t i = 0; i < fields.size() && i < texts.size(); ++i) {
         if (texts[i] != shown[i]) continue;
         PlantField typed = fields[i];
-        if (const SteamField* s = filledSteamField(n, fields[i])) {
+        if (const SteamField* s = filledSteamField(fields[i])) {
             double at = 0;
             if (s->takesPressure() || holdsResults(dialogs, s->point.stage))
                 if (const auto value = steamFieldValue(*s, typed, chain, at)) typed.type(*value);
-        } else if (filledSolutionField(n, fields[i])) {
+        } else if (filledSolutionField(fields[i])) {
             typed.text = solutionTyped.fields[i].text;
         } else {
             continue;
@@ -56,21 +56,21 @@ void PlantSession::fill(int index, const StageDialogs& dialogs) {
 PlantStage PlantSession::solutionValues(int n, const StageDialogs& dialogs,
                                         const ChainRecords& chain) const {
     PlantStage stage = *file.plant.stages[static_cast<std::size_t>(n - 1)];
-    clearSolutionFields(n, stage);
+    clearSolutionFields(stage);
     const solution::Solute* solute = file.plant.solute;
     // The effects' concentrations are stage 1's; the temperatures those of
     // the stage the field names. Until those have run, nothing is typed.
     bool reached = solute && holdsResults(dialogs, 1);
     for (const PlantField& f : stage.fields)
-        if (const SolutionField* s = filledSolutionField(n, f); s && s->temperature)
+        if (const SolutionField* s = filledSolutionField(f); s && s->temperature)
             reached = reached && holdsResults(dialogs, s->temperature->stage);
     if (!reached) return stage;
     const EffectConcentrations conc{
         {chain.stage1.effectConc[0], chain.stage1.effectConc[1], chain.stage1.effectConc[2]}, 1};
     std::string message;
     std::vector<SolutionPoint> warnings;
-    if (!fillSolutionFields(n, stage, *solute, conc, chain, message, warnings))
-        clearSolutionFields(n, stage);
+    if (!fillSolutionFields(stage, *solute, conc, chain, message, warnings))
+        clearSolutionFields(stage);
     return stage;
 }
 
@@ -85,7 +85,7 @@ std::string PlantSession::editedText(const StageDialogs& dialogs) const {
         for (std::size_t i = 0; i < fields.size() && i < texts.size(); ++i) {
             PlantField& f = fields[i];
             if (f.kind == DialogItem::Kind::resultField ||
-                ((filledSteamField(n, f) || filledSolutionField(n, f)) && texts[i] == shown[i]))
+                ((filledSteamField(f) || filledSolutionField(f)) && texts[i] == shown[i]))
                 continue;
             f.text = texts[i];
             f.automatic = false;

@@ -123,8 +123,8 @@ void BM_SolutionFillVsDesign(benchmark::State& state) {
         std::vector<SolutionPoint> warnings;
         bool filled = true;
         for (int n = 1; n <= kStageCount; ++n)
-            filled = fillSolutionFields(n, *pass.stages[static_cast<std::size_t>(n - 1)],
-                                        *pass.solute, conc, chain, message, warnings) &&
+            filled = fillSolutionFields(*pass.stages[static_cast<std::size_t>(n - 1)], *pass.solute,
+                                        conc, chain, message, warnings) &&
                      filled;
         const Clock::time_point t2 = Clock::now();
         if (!run.ok() || !filled) state.SkipWithError("the template was refused");

@@ -93,11 +93,11 @@ std::string solutionWarningText(const SolutionPoint& p) {
     return out;
 }
 
-bool fillSolutionFields(int n, PlantStage& stage, const solution::Solute& solute,
+bool fillSolutionFields(PlantStage& stage, const solution::Solute& solute,
                         const EffectConcentrations& conc, const ChainRecords& chain,
                         std::string& message, std::vector<SolutionPoint>& warnings) {
     for (PlantField& f : stage.fields) {
-        const SolutionField* s = filledSolutionField(n, f);
+        const SolutionField* s = filledSolutionField(f);
         if (!s) continue;
         SolutionPoint p{s, f.element, false, 0, 0, 0, conc.stage, nullptr};
         p.conc =
@@ -140,7 +140,7 @@ bool fillSolutionFields(int n, PlantStage& stage, const solution::Solute& solute
     return true;
 }
 
-void clearSolutionFields(int n, PlantStage& stage) {
+void clearSolutionFields(PlantStage& stage) {
     for (PlantField& f : stage.fields)
-        if (filledSolutionField(n, f)) f.text.clear();
+        if (filledSolutionField(f)) f.text.clear();
 }

@@ -27,14 +27,14 @@ struct SolutionPoint {
     const solution::Correlation* correlation;
 };
 
-// Types the automatic fields of stage n that are properties of the solution
+// Types the automatic fields of a stage that are properties of the solution
 // (plant/solution_fields.h) from solute, at the effects' concentrations conc
 // (the feed's: stage 1's initialConc) and the temperatures in chain. A value
 // outside the range the correlation was fitted over is typed, and its point
 // added to warnings (solutionWarningText tells it); at a point where the
 // correlation gives no value returns false with message (code page 866)
 // naming the field, the state point and the correlation's range.
-bool fillSolutionFields(int n, PlantStage& stage, const solution::Solute& solute,
+bool fillSolutionFields(PlantStage& stage, const solution::Solute& solute,
                         const EffectConcentrations& conc, const ChainRecords& chain,
                         std::string& message, std::vector<SolutionPoint>& warnings);
 
@@ -47,5 +47,5 @@ std::string solutionWarningText(const SolutionPoint& point);
 // the temperatures for a property that takes none.
 std::string solutionRangeText(const solution::Range& range, bool temperature);
 
-// Empties what fillSolutionFields types into stage n.
-void clearSolutionFields(int n, PlantStage& stage);
+// Empties what fillSolutionFields types into a stage.
+void clearSolutionFields(PlantStage& stage);

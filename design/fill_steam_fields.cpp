@@ -31,9 +31,9 @@ std::optional<double> steamFieldValue(const SteamField& s, const PlantField& f,
     return *value * s.scale;
 }
 
-bool fillSteamFields(int n, PlantStage& stage, const ChainRecords& chain, std::string& message) {
+bool fillSteamFields(PlantStage& stage, const ChainRecords& chain, std::string& message) {
     for (PlantField& f : stage.fields) {
-        const SteamField* s = filledSteamField(n, f);
+        const SteamField* s = filledSteamField(f);
         if (!s) continue;
         double at = 0;
         const std::optional<double> value = steamFieldValue(*s, f, chain, at);
@@ -46,7 +46,7 @@ bool fillSteamFields(int n, PlantStage& stage, const ChainRecords& chain, std::s
     return true;
 }
 
-void clearSteamFields(int n, PlantStage& stage) {
+void clearSteamFields(PlantStage& stage) {
     for (PlantField& f : stage.fields)
-        if (filledSteamField(n, f)) f.text.clear();
+        if (filledSteamField(f)) f.text.clear();
 }

@@ -13,12 +13,12 @@
 std::optional<double> steamFieldValue(const SteamField& s, const PlantField& f,
                                       const ChainRecords& chain, double& at);
 
-// Types the automatic fields of stage n that are water or steam properties
+// Types the automatic fields of a stage that are water or steam properties
 // (plant/steam_fields.h) from their state points in chain. On a state point
 // outside the range of steam/ returns false with message (code page 866)
 // naming the field, the temperature or pressure and the range.
-bool fillSteamFields(int n, PlantStage& stage, const ChainRecords& chain, std::string& message);
+bool fillSteamFields(PlantStage& stage, const ChainRecords& chain, std::string& message);
 
-// Empties what fillSteamFields types into stage n: for a stage a run does
+// Empties what fillSteamFields types into a stage: for one a run does
 // not reach, so that no text of an earlier run stays.
-void clearSteamFields(int n, PlantStage& stage);
+void clearSteamFields(PlantStage& stage);

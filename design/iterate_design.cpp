@@ -24,7 +24,7 @@ bool typesSolution(const PlantFile& plant) {
     for (int n = 1; n <= kStageCount; ++n)
         if (const auto& stage = plant.stages[static_cast<std::size_t>(n - 1)])
             for (const PlantField& f : stage->fields)
-                if (filledSolutionField(n, f)) return true;
+                if (filledSolutionField(f)) return true;
     return false;
 }
 

@@ -125,19 +125,19 @@ bool runStage(int n, const PlantStage& stage, ChainRecords& chain, ChainRun& run
     return true;
 }
 
-// Types stage n's solution values when the file names its solute.
-bool fillSolution(int n, PlantStage& stage, const PlantFile& plant, const ChainRecords& chain,
+// Types a stage's solution values when the file names its solute.
+bool fillSolution(PlantStage& stage, const PlantFile& plant, const ChainRecords& chain,
                   const EffectConcentrations* conc, ChainRun& run) {
     if (!plant.solute) return true;
     const EffectConcentrations first{
         {chain.stage1.effectConc[0], chain.stage1.effectConc[1], chain.stage1.effectConc[2]}, 1};
-    return fillSolutionFields(n, stage, *plant.solute, conc ? *conc : first, chain, run.message,
+    return fillSolutionFields(stage, *plant.solute, conc ? *conc : first, chain, run.message,
                               run.warnings);
 }
 
-void clearAutomatic(int n, PlantStage& stage) {
-    clearSteamFields(n, stage);
-    clearSolutionFields(n, stage);
+void clearAutomatic(PlantStage& stage) {
+    clearSteamFields(stage);
+    clearSolutionFields(stage);
 }
 
 }  // namespace
@@ -151,10 +151,10 @@ ChainRun runChain(PlantFile& plant, ChainRecords& chain, int first, int last,
         if (n < first || n > last || !stage) return true;
         // A stage not reached, or whose state point is out of range, typed nothing.
         if (!run.ok()) {
-            clearAutomatic(n, *stage);
-        } else if (!fillSteamFields(n, *stage, chain, run.message) ||
-                   !fillSolution(n, *stage, plant, chain, conc, run)) {
-            clearAutomatic(n, *stage);
+            clearAutomatic(*stage);
+        } else if (!fillSteamFields(*stage, chain, run.message) ||
+                   !fillSolution(*stage, plant, chain, conc, run)) {
+            clearAutomatic(*stage);
             run.refusedStage = n;
         } else if (!runStage<Stage>(n, *stage, chain, run,
                                     kept ? &(*kept)[static_cast<std::size_t>(n - 1)] : nullptr)) {

@@ -103,12 +103,12 @@ std::string filledLines(const PlantStage& stage, Filled filled) {
 
 std::string filledFieldsText(int n, const PlantStage& stage, const solution::Solute* solute) {
     std::string out =
-        filledLines(stage, [&](const PlantField& f) { return filledSteamField(n, f) != nullptr; });
+        filledLines(stage, [&](const PlantField& f) { return filledSteamField(f) != nullptr; });
     if (!out.empty())
         out = "Расчет "_cp + std::to_string(n) + ": свойства воды и пара по IAPWS-IF97\n"_cp + out;
     if (!solute) return out;
     const std::string solution = filledLines(
-        stage, [&](const PlantField& f) { return filledSolutionField(n, f) != nullptr; });
+        stage, [&](const PlantField& f) { return filledSolutionField(f) != nullptr; });
     if (solution.empty()) return out;
     return out + "Расчет "_cp + std::to_string(n) + ": свойства раствора ("_cp +
            std::string(solute->key) + ")\n" + solution;

@@ -6,6 +6,9 @@
 
 #include "core/numeric_field.h"
 
+struct SteamField;
+struct SolutionField;
+
 // A stretch of a plant file as its parser reports it: 1-based lines, columns
 // counted in characters, the end one past the last character. Line 0: none.
 struct SourceSpan {
@@ -24,6 +27,10 @@ struct PlantField {
     int line = 0;            // of its value in the file; 0 when the file does not give it
     bool automatic = false;  // given as "auto" or a pressure: a driver types its text
     double pressure = 0;     // kgf/cm2, given as { pressure = P }; 0 otherwise
+    // The rows of the water and steam table and of the solution table for
+    // its key, found when the stage is made; null where the table has none.
+    const SteamField* steamRow = nullptr;
+    const SolutionField* solutionRow = nullptr;
     // Its value in the file: the element of a per-effect array, or the one
     // value ("auto" for all three) that gives the key.
     SourceSpan valueSpan;

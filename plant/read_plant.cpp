@@ -61,13 +61,22 @@ std::vector<KeyFields> keyFields(const DialogLayout& layout, int& fieldCount) {
     return keys;
 }
 
-// One field per field of the layout, none given.
-std::vector<PlantField> layoutFields(const DialogLayout& layout) {
+// One field per field of stage n's layout, none given.
+std::vector<PlantField> layoutFields(int n, const DialogLayout& layout) {
     std::vector<PlantField> fields;
     forEachField(layout, [&](const LayoutField& f) {
         // Every field of a layout has a key, which the analyzer cannot see.
         // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker)
-        fields.push_back({{}, f.item.key, f.element, f.item.kind, 0, false, 0, {}});
+        fields.push_back({{},
+                          f.item.key,
+                          f.element,
+                          f.item.kind,
+                          0,
+                          false,
+                          0,
+                          findSteamField(n, f.item.key),
+                          findSolutionField(n, f.item.key),
+                          {}});
     });
     return fields;
 }
@@ -117,7 +126,7 @@ public:
         const std::vector<KeyFields> keys = keyFields(layout, fieldCount);
         stage.line = static_cast<int>(table.source().begin.line);
         stage.opening = spanOf(table.source());
-        stage.fields = layoutFields(layout);
+        stage.fields = layoutFields(n, layout);
         for (const auto& [key, node] : inFileOrder(table)) {
             const KeyFields* k = find(keys, key->str());
             if (!k) {
@@ -398,7 +407,7 @@ PlantStage emptyStage(int n) {
     PlantStage stage;
     forEachStage([&]<class Stage>(std::type_identity<Stage>, int m) {
         if (m != n) return true;
-        stage.fields = layoutFields(Stage::inputLayout);
+        stage.fields = layoutFields(n, Stage::inputLayout);
         return false;
     });
     return stage;

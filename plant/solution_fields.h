@@ -30,9 +30,9 @@ std::span<const SolutionField> solutionFields();
 // The row of stage n's key, or null.
 const SolutionField* findSolutionField(int n, std::string_view key);
 
-// The row that fills stage n's field f, when f is automatic; null otherwise.
-inline const SolutionField* filledSolutionField(int n, const PlantField& f) {
-    return f.automatic ? findSolutionField(n, f.key) : nullptr;
+// The row that fills field f, when f is automatic; null otherwise.
+inline const SolutionField* filledSolutionField(const PlantField& f) {
+    return f.automatic ? f.solutionRow : nullptr;
 }
 
 // What a row fills and at which state point (code page 866): "плотность

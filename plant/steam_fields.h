@@ -56,9 +56,9 @@ std::span<const SteamField> steamFields();
 // The row of stage n's key, or null.
 const SteamField* findSteamField(int n, std::string_view key);
 
-// The row that fills stage n's field f, when f is automatic; null otherwise.
-inline const SteamField* filledSteamField(int n, const PlantField& f) {
-    return f.automatic ? findSteamField(n, f.key) : nullptr;
+// The row that fills field f, when f is automatic; null otherwise.
+inline const SteamField* filledSteamField(const PlantField& f) {
+    return f.automatic ? f.steamRow : nullptr;
 }
 
 // Where a value comes from, for messages (code page 866):

@@ -69,7 +69,7 @@ TEST_F(SolutionFieldsTest, TheAutoTemplateTypesEachPropertyOfNaOHAtItsStatePoint
     int automatic = 0, checked = 0;
     for (int n = 1; n <= kStageCount; ++n)
         for (const PlantField& f : plant.stages[static_cast<std::size_t>(n - 1)]->fields)
-            automatic += filledSolutionField(n, f) != nullptr;
+            automatic += filledSolutionField(f) != nullptr;
     EXPECT_EQ(automatic, 13) << "the depression, density, heat capacities and viscosity";
     for (const Expected& e : kExpected) {
         const PlantStage& stage = *plant.stages[static_cast<std::size_t>(e.stage - 1)];
