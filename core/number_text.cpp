@@ -50,12 +50,13 @@ char* digitsBefore(char* end, Unsigned n) {
     return end;
 }
 
+// The room for a text of gChars: the longest, "-1.23457e-308" (or, from
+// the digits, "-0.000123457"), and a whole run of digits written past its end.
+constexpr std::size_t kGRoom = 24;
+
 // std::to_chars with a precision writes what printf does with "%.*g".
-std::string roundedText(double value, int precision) {
-    char buf[32];
-    const auto r =
-        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, precision);
-    return std::string(buf, r.ptr);
+char* roundedChars(char* p, double value, int precision) {
+    return std::to_chars(p, p + kGRoom, value, std::chars_format::general, precision).ptr;
 }
 
 // a times 10 to the k, |k| < kExactPowers, rounded once.
@@ -96,28 +97,31 @@ bool leadingDigits(double a, int& digits, int& exponent) {
     return false;
 }
 
-// What roundedText writes, from the digits found in a few operations where
+// What roundedChars writes, from the digits found in a few operations where
 // they are certain (no halfway point within the rounding of one
 // multiplication, a normal value of an exponent from precision - 23 to
-// precision + 21).
+// precision + 21), written from p, which has kGRoom characters; returns the
+// end.
 template <int precision>
-std::string gText(double value) {
+char* gChars(char* p, double value) {
     static_assert(precision <= kMostDigits);
     if (!std::isfinite(value) || !(std::fabs(value) >= std::numeric_limits<double>::min()))
-        return roundedText(value, precision);
+        return roundedChars(p, value, precision);
     int leading = 0, exponent = 0;
     if (!leadingDigits<precision>(std::fabs(value), leading, exponent))
-        return roundedText(value, precision);
-    char digits[precision];
-    digitsBefore(digits + precision, static_cast<unsigned>(leading));  // precision digits
+        return roundedChars(p, value, precision);
+    // The precision digits, and room to copy precision characters from any of them.
+    char digits[2 * precision] = {};
+    digitsBefore(digits + precision, static_cast<unsigned>(leading));
     int count = precision;
     while (count > 1 && digits[count - 1] == '0') --count;
 
-    char text[16];
-    char* p = text;
     if (value < 0) *p++ = '-';
+    // The digits from to before to (from < to), copied as a whole run: p
+    // never passes 2 * precision + 2 before one.
     const auto copy = [&](int from, int to) {
-        for (int i = from; i < to; ++i) *p++ = digits[i];
+        std::memcpy(p, digits + from, precision);
+        p += to - from;
     };
     constexpr int kLeastFixed = -4;
     if (exponent < kLeastFixed || exponent >= precision) {
@@ -133,20 +137,55 @@ std::string gText(double value) {
         const int whole = exponent + 1;
         copy(0, std::min(count, whole));
         for (int i = count; i < whole; ++i) *p++ = '0';
-        if (count > whole) *p++ = '.';
-        copy(whole, count);
+        if (count > whole) {
+            *p++ = '.';
+            copy(whole, count);
+        }
     } else {
         *p++ = '0';
         *p++ = '.';
         for (int i = exponent + 1; i < 0; ++i) *p++ = '0';
         copy(0, count);
     }
-    return std::string(text, p);
+    return p;
+}
+
+template <int precision>
+std::string gText(double value) {
+    char text[kGRoom];
+    return std::string(text, gChars<precision>(text, value));
 }
 
 }  // namespace
 
 std::string numberText(double value) { return gText<kTypedDigits>(value); }
+
+namespace {
+
+// The texts assignNumberText wrote last, by the bits of their values: the
+// values a sweep's fills type repeat from one design to the next.
+struct TypedText {
+    std::uint64_t bits = 0;
+    std::uint8_t length = 0;  // none kept when 0
+    char chars[kGRoom];
+};
+constexpr int kTypedTextBits = 8;
+thread_local std::array<TypedText, std::size_t{1} << kTypedTextBits> typedTexts;
+
+}  // namespace
+
+void assignNumberText(std::string& text, double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    constexpr std::uint64_t kFibonacci = 0x9E3779B97F4A7C15;  // 2^64 / golden ratio
+    TypedText& t =
+        typedTexts[static_cast<std::size_t>((bits * kFibonacci) >> (64 - kTypedTextBits))];
+    if (t.length == 0 || t.bits != bits) {
+        t.bits = bits;
+        t.length = static_cast<std::uint8_t>(gChars<kTypedDigits>(t.chars, value) - t.chars);
+    }
+    text.clear();  // then append, which costs less than assign's general case
+    text.append(t.chars, t.length);
+}
 
 std::string sixDigitsText(double v) {
     const int e = v == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(v))));

@@ -10,6 +10,8 @@
 // A value as a field shows it and a user types it: "%g", six significant
 // digits ("6666.67", "1e-05"); always fits a numeric field.
 std::string numberText(double value);
+// The same text as the whole of text, in its storage.
+void assignNumberText(std::string& text, double value);
 
 // Fixed notation with six significant digits or more (all of the integer
 // part), so that the trailing zeros of a figure show too ("6.00000",

@@ -2,7 +2,7 @@
 
 #include "core/number_text.h"
 
-void PlantField::type(double value) { text = numberText(value); }
+void PlantField::type(double value) { assignNumberText(text, value); }
 
 PlantField* PlantStage::find(std::string_view key, int element) {
     for (PlantField& f : fields)

@@ -238,10 +238,20 @@ TEST(NumberText, TheTypedAndPercentTextsArePrintfsG) {
         values.push_back(static_cast<double>(random() % 2000000) / 2 + 0.5);
     }
     int wrong = 0;
+    // assignNumberText keeps the texts it wrote by their values' bits: each
+    // value twice, the second from what it kept, the first often where
+    // another value's text is kept.
+    std::string typed = "a text longer than any number's";
     for (const double v : values) {
         if (numberText(v) != printfG("%g", v) && ++wrong <= 10)
             ADD_FAILURE() << std::hexfloat << v << ": " << numberText(v) << ", not "
                           << printfG("%g", v);
+        for (int twice = 0; twice < 2; ++twice) {
+            assignNumberText(typed, v);
+            if (typed != printfG("%g", v) && ++wrong <= 10)
+                ADD_FAILURE() << std::hexfloat << v << " typed: " << typed << ", not "
+                              << printfG("%g", v);
+        }
         if (percentText(v) != printfG("%.3g", v * 100) && ++wrong <= 10)
             ADD_FAILURE() << std::hexfloat << v << " as a percentage: " << percentText(v)
                           << ", not " << printfG("%.3g", v * 100);
