@@ -27,6 +27,21 @@ namespace {
 
 int defaultJobs() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
+// What a thread keeps from one point to the next, apart from the other
+// threads' by two cache lines (the adjacent-line prefetch pairs them), its
+// plant copied on the thread itself into storage of its own.
+constexpr std::size_t kApart = 128;
+struct alignas(kApart) Worker {
+    std::optional<PlantFile> plant;
+    // The run of the stages before the first swept one, made with the
+    // thread's first point.
+    std::optional<DesignHead> head;
+    DesignRun run;
+    // The powers, which its designs mostly take again.
+    PowerTable powers;
+    SweepCsvTexts rowTexts;
+};
+
 }  // namespace
 
 int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std::FILE* err) {
@@ -40,38 +55,30 @@ int runSweep(const Options& options, const PlantFile& plant, std::FILE* out, std
     const bool feed = plant.feedTemperature.has_value();
     const int jobs = static_cast<int>(std::min<std::size_t>(
         static_cast<std::size_t>(options.jobs ? options.jobs : defaultJobs()), grid.pointCount));
-    std::vector<PlantFile> plants(static_cast<std::size_t>(jobs), plant);
-    // Each thread's run of the stages before the first swept one, made on it
-    // with its first point.
-    std::vector<std::optional<DesignHead>> heads(static_cast<std::size_t>(jobs));
     std::vector<FieldPlace> swept;
     for (const SweepAxis& a : grid.axes) swept.push_back({a.stage, a.field});
-    std::vector<DesignRun> runs(static_cast<std::size_t>(jobs));
-    // Each thread's powers, which its designs mostly take again.
-    std::vector<PowerTable> powers(static_cast<std::size_t>(jobs));
-    std::vector<SweepCsvTexts> rowTexts(static_cast<std::size_t>(jobs));
+    std::vector<Worker> workers(static_cast<std::size_t>(jobs));
     std::optional<SweepPlotPoints> plotted;
     if (!options.plotFile.empty()) plotted.emplace(grid);
 
     const auto compute = [&](std::size_t point, int worker, std::string& text) {
-        PlantFile& p = plants[static_cast<std::size_t>(worker)];
-        grid.apply(point, p);
-        std::optional<DesignHead>& head = heads[static_cast<std::size_t>(worker)];
+        Worker& w = workers[static_cast<std::size_t>(worker)];
+        if (!w.plant) w.plant = plant;
+        grid.apply(point, *w.plant);
         // The thread's run after its first point holds the head's stages.
-        const bool headKept = head.has_value();
-        if (!head) head = designHead(p, grid.firstStage(), options.design, swept);
-        DesignRun& run = runs[static_cast<std::size_t>(worker)];
+        const bool headKept = w.head.has_value();
+        if (!w.head) w.head = designHead(*w.plant, grid.firstStage(), options.design, swept);
+        DesignRun& run = w.run;
         {
-            const UsingPowerTable using_(powers[static_cast<std::size_t>(worker)]);
-            runDesign(run, p, options.design, &*head, headKept);
+            const UsingPowerTable using_(w.powers);
+            runDesign(run, *w.plant, options.design, &*w.head, headKept);
         }
         if (json) {
             appendSweepPointJson(text, options.inputFile, run.iteration.plant, run, grid, point,
                                  options.design.iterate);
             text += '\n';
         } else {
-            appendSweepCsvRow(text, grid, point, run, feed,
-                              rowTexts[static_cast<std::size_t>(worker)]);
+            appendSweepCsvRow(text, grid, point, run, feed, w.rowTexts);
         }
         if (plotted) plotted->add(point, run);
     };
