@@ -22,7 +22,19 @@ void maskAllFpExceptions() {
 #endif
 }
 
-void clearFpFlags() { std::feclearexcept(FE_ALL_EXCEPT); }
+void clearFpFlags() {
+#if defined(__x86_64__)
+    // What feclearexcept(FE_ALL_EXCEPT) does, without its store and reload of
+    // the whole x87 environment, which cost several times as much.
+    asm volatile("fnclex");
+    unsigned int mxcsr;
+    asm volatile("stmxcsr %0" : "=m"(mxcsr));
+    mxcsr &= ~static_cast<unsigned int>(FE_ALL_EXCEPT);
+    asm volatile("ldmxcsr %0" : : "m"(mxcsr));
+#else
+    std::feclearexcept(FE_ALL_EXCEPT);
+#endif
+}
 
 FpStatus takeFpStatus() {
     // The denormal-operand flag never counts.

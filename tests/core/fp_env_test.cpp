@@ -53,6 +53,50 @@ TEST(TakeFpStatus, JudgesTheFlagsAndClearsThemEveryTime) {
     }
 }
 
+// Each exception raised in 64-bit (SSE) and in extended (x87) arithmetic.
+volatile long double oneX = 1.0L, zeroX = 0.0L, bigX = LDBL_MAX, tinyX = LDBL_MIN;
+volatile long double sinkX;
+
+TEST(ClearFpFlags, ClearsWhatEitherUnitRaisedAndKeepsTheControlBits) {
+    const struct {
+        const char* name;
+        void (*operation)();
+        int raised;
+    } cases[] = {
+        {"inexact", [] { sink = one / three; }, FE_INEXACT},
+        {"division by zero", [] { sink = one / zero; }, FE_DIVBYZERO},
+        {"invalid", [] { sink = zero / zero; }, FE_INVALID},
+        {"overflow", [] { sink = big * 2.0; }, FE_OVERFLOW},
+        {"underflow", [] { sink = tiny / 1e10; }, FE_UNDERFLOW},
+        {"extended inexact", [] { sinkX = oneX / 3.0L; }, FE_INEXACT},
+        {"extended division by zero", [] { sinkX = oneX / zeroX; }, FE_DIVBYZERO},
+        {"extended invalid", [] { sinkX = zeroX / zeroX; }, FE_INVALID},
+        {"extended overflow", [] { sinkX = bigX * 2.0L; }, FE_OVERFLOW},
+        {"extended underflow", [] { sinkX = tinyX / 1e10L; }, FE_UNDERFLOW},
+    };
+    std::fenv_t saved;
+    std::fegetenv(&saved);
+    std::fesetround(FE_UPWARD);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::feclearexcept(FE_ALL_EXCEPT);
+        c.operation();
+        ASSERT_NE(std::fetestexcept(c.raised), 0);
+        std::fenv_t before;
+        std::fegetenv(&before);
+        clearFpFlags();
+        EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+        EXPECT_EQ(std::fegetround(), FE_UPWARD);
+#if defined(__x86_64__)
+        std::fenv_t after;
+        std::fegetenv(&after);
+        EXPECT_EQ(after.__control_word, before.__control_word);
+        EXPECT_EQ(after.__mxcsr & ~0x3Fu, before.__mxcsr & ~0x3Fu);
+#endif
+    }
+    std::fesetenv(&saved);
+}
+
 #if defined(__x86_64__)
 TEST(FpMask, MasksAllExceptionsAndKeepsTheOtherControlBits) {
     clearFpFlags();  // an unmasked pending flag would trap at once
