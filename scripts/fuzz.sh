@@ -12,8 +12,8 @@ targets=(key_decoder number_format numeric_field stages app plant_file)
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DEVAP_FUZZ=ON -DEVAP_BENCH=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j6
-root=$PWD
-findings="$root/$build/findings"
+build=$(cd "$build" && pwd)  # absolute, given either way
+findings="$build/findings"
 mkdir -p "$findings"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -24,7 +24,7 @@ for target in "${targets[@]}"; do
     cp "fuzz/corpus/$target/"* "$work/$target/corpus/"
     echo "== fuzz_$target, $seconds s"
     (cd "$work/$target" &&
-        "$root/$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 \
+        "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 \
             -print_final_stats=1 -artifact_prefix="$findings/$target-" corpus 2>log.txt) || {
         tail -n 40 "$work/$target/log.txt"
         echo "fuzz_$target found a fault; the input is in $findings" >&2
