@@ -1,5 +1,9 @@
 #include "design/fill_steam_fields.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "core/cp866.h"
@@ -31,17 +35,52 @@ std::optional<double> steamFieldValue(const SteamField& s, const PlantField& f,
     return *value * s.scale;
 }
 
+namespace {
+
+// The texts the fills typed, by row and state point: the designs of a sweep
+// fill the same properties at the same state points again, and a row's text
+// at a state point is always the same (steam/ gives the same bits).
+struct FilledText {
+    const SteamField* row = nullptr;  // none kept when null
+    std::uint64_t at = 0;
+    std::uint8_t length = 0;
+    char text[16];
+};
+constexpr int kFilledTextBits = 8;
+thread_local std::array<FilledText, std::size_t{1} << kFilledTextBits> filledTexts;
+
+FilledText& filledText(const SteamField* row, std::uint64_t at) {
+    constexpr std::uint64_t kFibonacci = 0x9E3779B97F4A7C15;  // 2^64 / golden ratio
+    const std::uint64_t key = at ^ reinterpret_cast<std::uintptr_t>(row);
+    return filledTexts[static_cast<std::size_t>((key * kFibonacci) >> (64 - kFilledTextBits))];
+}
+
+}  // namespace
+
 bool fillSteamFields(PlantStage& stage, const ChainRecords& chain, std::string& message) {
     for (PlantField& f : stage.fields) {
         const SteamField* s = filledSteamField(f);
         if (!s) continue;
-        double at = 0;
+        double at = s->point.at(chain, f);
+        const auto atBits = std::bit_cast<std::uint64_t>(at);
+        FilledText& kept = filledText(s, atBits);
+        if (kept.row == s && kept.at == atBits) {
+            f.text.clear();
+            f.text.append(kept.text, kept.length);
+            continue;
+        }
         const std::optional<double> value = steamFieldValue(*s, f, chain, at);
         if (!value) {
             message = outOfRange(stage, f, s->point, at);
             return false;
         }
         f.type(*value);
+        if (f.text.size() <= sizeof kept.text) {
+            kept.row = s;
+            kept.at = atBits;
+            kept.length = static_cast<std::uint8_t>(f.text.size());
+            std::memcpy(kept.text, f.text.data(), f.text.size());
+        }
     }
     return true;
 }

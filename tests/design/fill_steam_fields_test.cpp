@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/cp866.h"
 #include "core/fp_env.h"
@@ -119,6 +120,36 @@ TEST_F(SteamFieldsTest, TheAutoTemplateTypesEachPropertyAtItsStatePointNearThePa
         }
     }
     EXPECT_EQ(checked, automatic);
+}
+
+// The fills keep their texts by row and state point: designs at other
+// state points in turn, each text again what the row gives there.
+TEST_F(SteamFieldsTest, EachFillTypesTheValueOfItsOwnStatePointWhateverCameBefore) {
+    std::vector<ChainRecords> chains;
+    for (const char* temp : {"151.1", "140", "162.5", "151.1", "147"}) {
+        PlantFile plant = parsed(withLine(steamAutoTemplate(), "heatingSteamTemp",
+                                          std::string("heatingSteamTemp = ") + temp));
+        ChainRecords c{};
+        ASSERT_TRUE(runChain(plant, c).ok()) << temp;
+        chains.push_back(c);
+    }
+    int checked = 0;
+    for (int round = 0; round < 3; ++round)
+        for (const ChainRecords& c : chains) {
+            PlantFile plant = parsed(steamAutoTemplate());
+            for (auto& stage : plant.stages) {
+                std::string message;
+                ASSERT_TRUE(fillSteamFields(*stage, c, message)) << cp866::toUtf8(message);
+                for (const PlantField& f : stage->fields) {
+                    const SteamField* s = filledSteamField(f);
+                    if (!s) continue;
+                    double at = 0;
+                    EXPECT_EQ(f.text, g(*steamFieldValue(*s, f, c, at))) << f.key << " at " << at;
+                    ++checked;
+                }
+            }
+        }
+    EXPECT_EQ(checked, 3 * 5 * 29);
 }
 
 TEST_F(SteamFieldsTest, EveryStatePointNamedInMessagesIsAResultOfItsStage) {
