@@ -19,7 +19,11 @@
 // checkedPowOfNotNormal.
 double checkedPowOfNotNormal(double x, double y);
 inline double checkedPow(double x, double y) {
-    const double fast = std::pow(x, y);
+    // y read back from memory, so that the library's pow is called for a
+    // constant exponent too: the compiler turns pow(x, 2.0) into x * x,
+    // which can differ from it in the last bit.
+    const volatile double exponent = y;
+    const double fast = std::pow(x, exponent);
     if (std::isnormal(fast)) return fast;
     return checkedPowOfNotNormal(x, y);
 }

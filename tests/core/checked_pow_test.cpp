@@ -54,6 +54,17 @@ protected:
     }
 };
 
+// Stage 3 squares a temperature in kelvins with checkedPow(kelvin, 2.0). The
+// library's pow of 401.98617666666667 and 2 is one bit below the product
+// x * x, which the compiler would put in its place.
+TEST_F(CheckedPow, AConstantExponentTakesTheLibrarysPowerNotAProduct) {
+    const double x = 401.98617666666667;
+    double (*volatile library)(double, double) = ::pow;
+    const double power = library(x, 2.0);
+    ASSERT_NE(power, x * x) << "the case tells the two apart";
+    EXPECT_EQ(checkedPow(x, 2.0), power);
+}
+
 TEST_F(CheckedPow, ReportsEachErrorOnceAndReturnsWhatPowReturns) {
     for (const PowCase& c : kPowCases) {
         SCOPED_TRACE(testing::Message() << "pow(" << c.x << ", " << c.y << ")");
