@@ -248,15 +248,8 @@ void appendRecord(std::string& out, const DialogLayout& layout, const Record& r)
     out += '}';
 }
 
-// The texts of a stage's input fields as typed.
-template <class Stage>
-void appendTexts(std::string& out, const PlantStage& typed) {
-    static const std::vector<Member> members = inRecordOrder(fieldMembers(
-        Stage::inputLayout,
-        [](const LayoutField& f) { return f.item.kind != DialogItem::Kind::resultField; },
-        [](const LayoutField&, std::size_t i) {
-            return Slot{i, true, 0};
-        }));
+// The object of the texts typed into a stage's fields.
+void writeTexts(std::string& out, const std::vector<Member>& members, const PlantStage& typed) {
     out += '{';
     bool first = true;
     for (const Member& m : members) {
@@ -265,6 +258,36 @@ void appendTexts(std::string& out, const PlantStage& typed) {
         appendMember(out, m, [&](const Slot& s) { appendText(out, typed.fields[s.at].text); });
     }
     out += '}';
+}
+
+// The texts of a stage's input fields as typed. Each thread keeps the
+// object it wrote last for the stage with the texts it wrote it from: the
+// documents of a sweep type most of a stage's texts again.
+template <class Stage>
+void appendTexts(std::string& out, const PlantStage& typed) {
+    static const std::vector<Member> members = inRecordOrder(fieldMembers(
+        Stage::inputLayout,
+        [](const LayoutField& f) { return f.item.kind != DialogItem::Kind::resultField; },
+        [](const LayoutField&, std::size_t i) {
+            return Slot{i, true, 0};
+        }));
+    struct Written {
+        std::vector<std::string> texts;  // of the stage's fields, in transfer order
+        std::string object;
+    };
+    thread_local Written last;
+    const std::vector<PlantField>& fields = typed.fields;
+    if (!last.object.empty() && last.texts.size() == fields.size() &&
+        std::equal(fields.begin(), fields.end(), last.texts.begin(),
+                   [](const PlantField& f, const std::string& t) { return f.text == t; })) {
+        out += last.object;
+        return;
+    }
+    const std::size_t start = out.size();
+    writeTexts(out, members, typed);
+    last.texts.resize(fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) last.texts[i] = fields[i].text;
+    last.object.assign(out, start);
 }
 
 const char* stageStatus(const DesignRun& run, int n, bool given) {
