@@ -107,8 +107,8 @@ std::string filledFieldsText(int n, const PlantStage& stage, const solution::Sol
     if (!out.empty())
         out = "Расчет "_cp + std::to_string(n) + ": свойства воды и пара по IAPWS-IF97\n"_cp + out;
     if (!solute) return out;
-    const std::string solution = filledLines(
-        stage, [&](const PlantField& f) { return filledSolutionField(f) != nullptr; });
+    const std::string solution =
+        filledLines(stage, [&](const PlantField& f) { return filledSolutionField(f) != nullptr; });
     if (solution.empty()) return out;
     return out + "Расчет "_cp + std::to_string(n) + ": свойства раствора ("_cp +
            std::string(solute->key) + ")\n" + solution;
