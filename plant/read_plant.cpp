@@ -67,15 +67,16 @@ std::vector<PlantField> layoutFields(int n, const DialogLayout& layout) {
     forEachField(layout, [&](const LayoutField& f) {
         // Every field of a layout has a key, which the analyzer cannot see.
         // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker)
+        const std::string_view key = f.item.key;
         fields.push_back({{},
-                          f.item.key,
+                          key,
                           f.element,
                           f.item.kind,
                           0,
                           false,
                           0,
-                          findSteamField(n, f.item.key),
-                          findSolutionField(n, f.item.key),
+                          findSteamField(n, key),
+                          findSolutionField(n, key),
                           {}});
     });
     return fields;
