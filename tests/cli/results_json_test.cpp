@@ -4,7 +4,6 @@
 #include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <string>
 
 #include "core/cp866.h"
@@ -16,6 +15,7 @@
 #include "report/report_writer.h"
 #include "stages/stage_list.h"
 #include "support/cli_run.h"
+#include "support/plant_edit.h"
 
 namespace {
 
@@ -103,8 +103,7 @@ TEST_F(ResultsJsonTest, TheTemplatesDocumentReadsBackAsTheReportsValues) {
 }
 
 TEST_F(ResultsJsonTest, AFailedStagesDocumentNamesItKeepsItsRecordsAndTheWarnings) {
-    const std::string toml = std::regex_replace(plantTemplate(), std::regex("\ntubeLength = 4\n"),
-                                                "\ntubeLength = -4\n");
+    const std::string toml = withLine(plantTemplate(), "tubeLength", "tubeLength = -4");
     const BatchRun r = runFile(toml, {"--results", "json"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(
