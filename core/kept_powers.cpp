@@ -6,7 +6,7 @@
 constinit thread_local PowerTable* kept_powers::tableInUse = nullptr;
 
 PowerTable::PowerTable(int indexBits)
-    : shift(63 - indexBits), entries(std::make_unique<Entry[]>(std::size_t{1} << indexBits)) {}
+    : bits(indexBits), entries(std::make_unique<Entry[]>(std::size_t{1} << indexBits)) {}
 
 double PowerTable::take(Entry& e, double x, double y) {
     const double power = checkedPow(x, y);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/checked_pow.h"
+#include "core/fibonacci_slot.h"
 
 // The powers a thread's calculations take, kept from one calculation to the
 // next: the designs of a sweep take most of the same powers again.
@@ -23,11 +24,8 @@ public:
     double pow(double x, double y) {
         const auto xBits = std::bit_cast<std::uint64_t>(x);
         const auto yBits = std::bit_cast<std::uint64_t>(y);
-        // Fibonacci hashing of both arguments: the index is the top bits of
-        // the product, which all bits of the arguments reach.
-        const std::uint64_t mixed =
-            (xBits ^ (yBits * 0xC2B2AE3D27D4EB4FULL)) * 0x9E3779B97F4A7C15ULL;
-        Entry& e = entries[(mixed >> shift) >> 1];
+        // Both arguments in one key, y's bits spread by another odd factor.
+        Entry& e = entries[fibonacciSlot(xBits ^ (yBits * 0xC2B2AE3D27D4EB4FULL), bits)];
         if (e.x == xBits && e.y == yBits && e.power != 0) return e.power;
         return take(e, x, y);
     }
@@ -40,7 +38,7 @@ private:
     // checkedPow(x, y), kept in e where it may be.
     static double take(Entry& e, double x, double y);
 
-    int shift;  // one less than the bits of a hash below its index
+    int bits;  // of an index
     std::unique_ptr<Entry[]> entries;
 };
 

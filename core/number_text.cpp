@@ -11,6 +11,7 @@
 #include <cstring>
 #include <limits>
 
+#include "core/kept_texts.h"
 #include "core/powers_of_ten.h"
 
 namespace {
@@ -162,29 +163,16 @@ std::string numberText(double value) { return gText<kTypedDigits>(value); }
 
 namespace {
 
-// The texts assignNumberText wrote last, by the bits of their values: the
-// values a sweep's fills type repeat from one design to the next.
-struct TypedText {
-    std::uint64_t bits = 0;
-    std::uint8_t length = 0;  // none kept when 0
-    char chars[kGRoom];
-};
-constexpr int kTypedTextBits = 8;
-thread_local std::array<TypedText, std::size_t{1} << kTypedTextBits> typedTexts;
+// The texts assignNumberText wrote: the values a sweep's fills type repeat
+// from one design to the next.
+thread_local KeptTexts<8, kGRoom> typedTexts;
 
 }  // namespace
 
 void assignNumberText(std::string& text, double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    constexpr std::uint64_t kFibonacci = 0x9E3779B97F4A7C15;  // 2^64 / golden ratio
-    TypedText& t =
-        typedTexts[static_cast<std::size_t>((bits * kFibonacci) >> (64 - kTypedTextBits))];
-    if (t.length == 0 || t.bits != bits) {
-        t.bits = bits;
-        t.length = static_cast<std::uint8_t>(gChars<kTypedDigits>(t.chars, value) - t.chars);
-    }
+    const std::string_view typed = typedTexts.text(value, gChars<kTypedDigits>);
     text.clear();  // then append, which costs less than assign's general case
-    text.append(t.chars, t.length);
+    text.append(typed);
 }
 
 std::string sixDigitsText(double v) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/cp866.h"
+#include "core/fibonacci_slot.h"
 #include "core/number_text.h"
 #include "plant/steam_fields.h"
 #include "steam/saturation.h"
@@ -50,9 +51,7 @@ constexpr int kFilledTextBits = 8;
 thread_local std::array<FilledText, std::size_t{1} << kFilledTextBits> filledTexts;
 
 FilledText& filledText(const SteamField* row, std::uint64_t at) {
-    constexpr std::uint64_t kFibonacci = 0x9E3779B97F4A7C15;  // 2^64 / golden ratio
-    const std::uint64_t key = at ^ reinterpret_cast<std::uintptr_t>(row);
-    return filledTexts[static_cast<std::size_t>((key * kFibonacci) >> (64 - kFilledTextBits))];
+    return filledTexts[fibonacciSlot(at ^ reinterpret_cast<std::uintptr_t>(row), kFilledTextBits)];
 }
 
 }  // namespace

@@ -195,10 +195,7 @@ void assignTyped(std::optional<PlantStage>& to, const std::optional<PlantStage>&
     const auto assign = [&](std::size_t i) {
         PlantField& t = to->fields[i];
         const PlantField& f = from->fields[i];
-        if (f.text.empty())
-            t.text.clear();  // "auto": typed again
-        else if (t.text != f.text)
-            t.text = f.text;  // most are the same
+        if (t.text != f.text) t.text = f.text;  // most are the same
         t.automatic = f.automatic;
         t.pressure = f.pressure;
     };

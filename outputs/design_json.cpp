@@ -5,17 +5,16 @@
 #define JSON_NOEXCEPTION
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <span>
 #include <vector>
 
 #include "core/cp866.h"
+#include "core/kept_texts.h"
 #include "core/number_text.h"
 #include "outputs/unshown_members.h"
 #include "plant/write_plant.h"
@@ -82,41 +81,19 @@ void appendNullable(std::string& out, const std::string& cp866Text) {
 }
 
 // A finite number as nlohmann writes it; a non-finite one as its name.
-// The number texts of a thread's documents by the numbers' bits: the
-// documents of a sweep write most of the same numbers again.
-class KeptNumberTexts {
-public:
-    // Appends nlohmann's text of a finite value.
-    void append(std::string& out, double value) {
-        const auto bits = std::bit_cast<std::uint64_t>(value);
-        Entry& e = entries[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kIndexBits)];
-        if (e.size == 0 || e.bits != bits) {
-            const char* end =
-                nlohmann::detail::to_chars(e.text.data(), e.text.data() + e.text.size(), value);
-            e.bits = bits;
-            e.size = static_cast<std::uint8_t>(end - e.text.data());
-        }
-        out.append(e.text.data(), e.size);
-    }
-
-private:
-    static constexpr int kIndexBits = 10;
-    struct Entry {
-        std::uint64_t bits;
-        std::uint8_t size;  // 0: no text kept
-        std::array<char, 32> text;
-    };
-    std::array<Entry, std::size_t{1} << kIndexBits> entries;
-};
-
-thread_local KeptNumberTexts keptNumberTexts;
+// The number texts of a thread's documents: the documents of a sweep write
+// most of the same numbers again.
+constexpr std::size_t kNumberRoom = 32;
+thread_local KeptTexts<10, kNumberRoom> numberTexts;
 
 void appendNumber(std::string& out, double value) {
     if (!std::isfinite(value)) {
         appendString(out, shortestText(value));
         return;
     }
-    keptNumberTexts.append(out, value);
+    out += numberTexts.text(value, [](char* chars, double v) {
+        return nlohmann::detail::to_chars(chars, chars + kNumberRoom, v);
+    });
 }
 
 template <class Integer>
