@@ -34,7 +34,7 @@ std::vector<double> sweepRowNumbers() {
     for (std::size_t point = 0; point < grid.pointCount; ++point) {
         grid.apply(point, plant);
         const DesignRun run = runDesign(plant, DesignOptions{});
-        numbers.push_back(grid.axes[0].values[point]);
+        numbers.push_back(grid.axes[0].value(point));
         if (!run.summary) continue;
         for (const SummaryFigure& f : summaryFigures())
             for (int k = 0; k < f.effects && !f.feed; ++k)

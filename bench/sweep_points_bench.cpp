@@ -75,7 +75,8 @@ NumberChain numberChain(const PlantFile& plant) {
 void runOnNumbers(NumberChain& c, const SweepAxis& axis) {
     PowerTable powers;
     const UsingPowerTable using_(powers);
-    for (const double value : axis.values) {
+    for (std::size_t point = 0; point < axis.count(); ++point) {
+        const double value = axis.value(point);
         forEachStage([&]<class Stage>(std::type_identity<Stage>, int n) {
             if (n < axis.stage) return true;
             typename Stage::Model m = std::get<typename Stage::Model>(c.models);

@@ -15,8 +15,10 @@ const char* readTablePoints(std::string_view text, std::vector<double>& values) 
         return nullptr;
     }
     std::string_view badPart;
-    switch (readRange(text, kMaxTableRows, values, badPart)) {
+    Range range;
+    switch (readRange(text, kMaxTableRows, range, badPart)) {
         case RangeStatus::ok:
+            for (std::size_t i = 0; i < range.count; ++i) values.push_back(range.value(i));
             return nullptr;
         case RangeStatus::notFromToStep:
             return "ожидается одно значение или ОТ:ДО:ШАГ"_cp;

@@ -479,7 +479,7 @@ void appendSweepPointJson(std::string& out, std::string_view plantFile, const Pl
     for (std::size_t a = 0; a < grid.axes.size(); ++a) {
         if (a) out += ',';
         appendKey(out, grid.axes[a].key);
-        appendNumber(out, grid.axes[a].values[grid.valueIndex(point, a)]);
+        appendNumber(out, grid.axes[a].value(grid.valueIndex(point, a)));
     }
     out += "}}}";
 }

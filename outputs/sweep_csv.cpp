@@ -133,7 +133,7 @@ void appendSweepCsvRow(std::string& out, const SweepGrid& grid, std::size_t poin
     const auto text = [&](std::string_view t) { appendCsvField(next(), t); };
     const auto whole = [&](std::int64_t n) { appendShortestText(next(), n); };
     for (std::size_t a = 0; a < grid.axes.size(); ++a)
-        appendShortestText(next(), grid.axes[a].values[grid.valueIndex(point, a)]);
+        appendShortestText(next(), grid.axes[a].value(grid.valueIndex(point, a)));
     text(statusName(run.status));
     text(!run.converged ? "" : *run.converged ? "true" : "false");
     if (run.stage)

@@ -51,8 +51,8 @@ void sweepPanel(SvgWriter& svg, const Area& a, const SweepGrid& grid, const Swee
             lo = std::min(lo, k.lowValue);
             hi = std::max(hi, k.highValue);
         }
-    const auto [xlo, xhi] = std::minmax_element(first.values.begin(), first.values.end());
-    const Scale x = chart::niceScale(*xlo, *xhi, a.left, a.right());
+    const Scale x =
+        chart::niceScale(points.firstKeyLeast(), points.firstKeyGreatest(), a.left, a.right());
     const Scale y = chart::niceScale(lo, hi, a.bottom(), a.top);
     chart::verticalAxis(svg, a, y, figure.title);
     chart::horizontalAxis(svg, a, x, first.key, first.label);
@@ -70,7 +70,7 @@ void sweepPanel(SvgWriter& svg, const Area& a, const SweepGrid& grid, const Swee
             if (!k.shown || (thinned && k.gap)) drawing = false;
             if (!k.shown) continue;
             for (const auto& [i, v] : keptPoints(points, k)) {
-                path += (drawing ? " L " : " M ") + svgNumber(x.at(first.values[i])) + " " +
+                path += (drawing ? " L " : " M ") + svgNumber(x.at(first.value(i))) + " " +
                         svgNumber(y.at(v));
                 drawing = true;
             }
@@ -81,7 +81,7 @@ void sweepPanel(SvgWriter& svg, const Area& a, const SweepGrid& grid, const Swee
         for (std::size_t b = 0; markers && b < points.buckets(); ++b) {
             const SweepPlotPoints::Bucket& k = points.bucket(figure.panel, g, b);
             if (!k.shown) continue;
-            const double cx = x.at(first.values[k.low]), cy = y.at(k.lowValue);
+            const double cx = x.at(first.value(k.low)), cy = y.at(k.lowValue);
             if (k.lowConverged)
                 svg.open("circle", {at("cx", cx), at("cy", cy), {"r", "3"}});
             else
@@ -109,7 +109,7 @@ std::string curveName(const SweepGrid& grid, std::size_t group) {
 
 std::string sweepPlot(const SweepGrid& grid, const SweepPlotPoints& points) {
     constexpr double kWidth = 1000, kPanelWidth = 380, kPanelHeight = 240;
-    const std::size_t groups = grid.pointCount / grid.axes.front().values.size();
+    const std::size_t groups = grid.pointCount / grid.axes.front().count();
     constexpr std::size_t kLegendRows = 8;
     const std::size_t curveRows = grid.axes.size() > 1 ? std::min(groups, kLegendRows) + 1 +
                                                              (groups > points.curves() ? 1 : 0)

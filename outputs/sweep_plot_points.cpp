@@ -21,17 +21,29 @@ bool plotted(const DesignRun& run, std::array<double, kPlotPanels>& value) {
 }  // namespace
 
 SweepPlotPoints::SweepPlotPoints(const SweepGrid& grid)
-    : values_(grid.axes.front().values.size()), groups_(grid.pointCount / values_) {
+    : values_(grid.axes.front().count()), groups_(grid.pointCount / values_) {
     curves_ = std::min(groups_, kMostCurves);
     const std::size_t most = std::min(kMostCurvePoints, kMostPanelPoints / curves_);
     // A thinned bucket keeps two points.
     buckets_ = values_ <= most ? values_ : std::max<std::size_t>(1, most / 2);
-    const std::vector<double>& v = grid.axes.front().values;
-    if (!std::is_sorted(v.begin(), v.end())) {
+    const SweepAxis& first = grid.axes.front();
+    bool sorted = true;
+    double before = first.value(0);
+    least_ = greatest_ = before;
+    for (std::size_t i = 1; i < values_; ++i) {
+        const double v = first.value(i);
+        sorted = sorted && !(v < before);
+        // The first of equal least values and the last of equal greatest.
+        if (v < least_) least_ = v;
+        if (!(v < greatest_)) greatest_ = v;
+        before = v;
+    }
+    if (!sorted) {
         std::vector<std::uint32_t> order(values_);
         std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::uint32_t i, std::uint32_t j) { return v[i] < v[j]; });
+        std::stable_sort(order.begin(), order.end(), [&](std::uint32_t i, std::uint32_t j) {
+            return first.value(i) < first.value(j);
+        });
         rank_.resize(values_);
         for (std::size_t r = 0; r < values_; ++r) rank_[order[r]] = static_cast<std::uint32_t>(r);
     }

@@ -52,8 +52,8 @@ public:
             }
             return true;
         }
-        // Once a large mapped block is freed (the grid's values growing past
-        // a few MiB), glibc raises its mapping threshold to that block's size
+        // Once a large mapped block is freed (a long list of swept values
+        // as it grew), glibc raises its mapping threshold to that block's size
         // and its trim threshold to twice that, so that the threads' arenas
         // would keep up to that much of what they free each. Both stay at
         // their defaults, fixed, while the threads run.

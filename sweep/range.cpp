@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "core/number_text.h"
+#include "core/powers_of_ten.h"
 
 namespace {
 
@@ -28,8 +30,41 @@ int decimalsOf(std::string_view text) {
     return static_cast<int>(std::clamp(decimals - exponent, 0LL, kMost));
 }
 
+__extension__ using Wide = unsigned __int128;
+
+// roundedTo in integers, where that is exact: value = m * 2^e (m below
+// 2^53) times 10^d is m * 5^d * 2^(e+d), which rounded half to even, as
+// printf rounds, is an integer N. While N is below 2^53 and d at most 22,
+// N and 10^d are doubles held exactly and N / 10^d is the correctly
+// rounded quotient: what strtod makes of N's digits with the point d
+// places from the end. Returns false where that does not hold.
+bool roundedExactly(double value, int decimals, double& rounded) {
+    if (decimals >= kExactPowers || !std::isfinite(value)) return false;
+    int e = 0;
+    const auto m = static_cast<std::uint64_t>(std::ldexp(std::frexp(std::fabs(value), &e), 53));
+    Wide n = m;
+    for (int k = 0; k < decimals; ++k) n *= 5;  // below 2^53 * 5^22 < 2^105
+    const int shift = e - 53 + decimals;
+    if (shift > 0) return false;  // N is 2^53 or more
+    if (shift <= -128) {
+        n = 0;  // below 2^105 * 2^-128: less than a half
+    } else if (shift < 0) {
+        const int down = -shift;
+        const Wide whole = n >> down, rest = n - (whole << down),
+                   half = static_cast<Wide>(1) << (down - 1);
+        n = whole + ((rest > half || (rest == half && (whole & 1) != 0)) ? 1 : 0);
+    }
+    if ((n >> 53) != 0) return false;
+    rounded = std::copysign(static_cast<double>(static_cast<std::uint64_t>(n)) /
+                                kPowersOfTen[static_cast<std::size_t>(decimals)],
+                            value);
+    return true;
+}
+
 // value rounded to the given decimals, as a typed number would be.
 double roundedTo(double value, int decimals) {
+    double rounded = 0;
+    if (roundedExactly(value, decimals, rounded)) return rounded;
     constexpr int kMostDecimals = 60;
     if (decimals > kMostDecimals) return value;
     // What printf writes with "%.*f", read back correctly rounded as strtod
@@ -37,14 +72,18 @@ double roundedTo(double value, int decimals) {
     char text[512];
     const auto written =
         std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    double rounded = 0;
     std::from_chars(text, written.ptr, rounded);
     return rounded;
 }
 
 }  // namespace
 
-RangeStatus readRange(std::string_view text, std::size_t mostValues, std::vector<double>& values,
+double Range::value(std::size_t i) const {
+    const double v = roundedTo(from + static_cast<double>(i) * step, decimals);
+    return step > 0 ? std::min(v, to) : std::max(v, to);
+}
+
+RangeStatus readRange(std::string_view text, std::size_t mostValues, Range& range,
                       std::string_view& badPart) {
     std::string_view part[3];
     for (int i = 0; i < 3; ++i) {
@@ -66,11 +105,7 @@ RangeStatus readRange(std::string_view text, std::size_t mostValues, std::vector
     if (span < 0) return RangeStatus::stepAwayFromTo;
     const double count = std::floor(span + 1e-6) + 1;
     if (!(count <= static_cast<double>(mostValues))) return RangeStatus::tooManyValues;
-    const int decimals = std::max(decimalsOf(part[0]), decimalsOf(part[2]));
-    values.clear();
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        const double value = roundedTo(from + static_cast<double>(i) * step, decimals);
-        values.push_back(step > 0 ? std::min(value, to) : std::max(value, to));
-    }
+    range = Range{from, to, step, std::max(decimalsOf(part[0]), decimalsOf(part[2])),
+                  static_cast<std::size_t>(count)};
     return RangeStatus::ok;
 }

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 // A range FROM:TO:STEP, as --sweep and --steam read it. Its values are
 // FROM + i*STEP for i = 0 .. n-1, with n = floor((TO - FROM) / STEP + 1e-6) + 1:
@@ -13,6 +12,16 @@
 // would (only the last can, by less than a millionth of a step) is TO
 // itself. So 0:1:0.1 and 0:0.9999999999:0.1 have 11 values, the last 1 and
 // 0.9999999999, and 0:0.95:0.1 has 10, the last 0.9. STEP may be negative.
+// The values are computed when asked for, so a range of a million values
+// takes no more memory than one of three.
+struct Range {
+    double from = 0, to = 0, step = 1;
+    int decimals = 0;
+    std::size_t count = 0;
+
+    // Value i, for i below count.
+    double value(std::size_t i) const;
+};
 
 enum class RangeStatus : std::uint8_t {
     ok,
@@ -23,9 +32,8 @@ enum class RangeStatus : std::uint8_t {
     tooManyValues,   // more than the most allowed
 };
 
-// Reads text as FROM:TO:STEP into values (replacing what they held), at
-// most mostValues of them. The first failure found is returned, in the order
-// of RangeStatus, with values untouched; for notANumber, badPart is the
-// first part that is not a number.
-RangeStatus readRange(std::string_view text, std::size_t mostValues, std::vector<double>& values,
+// Reads text as FROM:TO:STEP into range, of at most mostValues values. The
+// first failure found is returned, in the order of RangeStatus, with range
+// untouched; for notANumber, badPart is the first part that is not a number.
+RangeStatus readRange(std::string_view text, std::size_t mostValues, Range& range,
                       std::string_view& badPart);

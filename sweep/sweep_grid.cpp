@@ -75,9 +75,9 @@ bool splitKey(std::string_view key, KeyParts& parts) {
     return key.empty();
 }
 
-bool readValues(std::string_view range, std::vector<double>& values, std::string& error) {
+bool readValues(std::string_view text, Range& range, std::string& error) {
     std::string_view badPart;
-    switch (readRange(range, kMaxSweepPoints, values, badPart)) {
+    switch (readRange(text, kMaxSweepPoints, range, badPart)) {
         case RangeStatus::ok:
             return true;
         case RangeStatus::notFromToStep:
@@ -168,11 +168,11 @@ bool parseSweepAxis(std::string_view argument, const PlantFile& plant, SweepAxis
     axis.stage = parts.stage;
     if (!findField(parts, plant, axis, error)) return false;
     const std::string_view values = argument.substr(eq + 1);
-    if (!(values.find(':') != std::string_view::npos ? readValues(values, axis.values, error)
-                                                     : readList(values, axis.values, error)))
+    if (!(values.find(':') != std::string_view::npos ? readValues(values, axis.range, error)
+                                                     : readList(values, axis.list, error)))
         return false;
-    for (const double v : axis.values)
-        if (const std::string text = shortestText(v); text.size() > kNumberTextLength)
+    for (std::size_t i = 0; i < axis.count(); ++i)
+        if (const std::string text = axis.text(i); text.size() > kNumberTextLength)
             return fail(error, utf8("значение длиннее поля (не более 19 знаков): "_cp) + text);
     return true;
 }
@@ -189,19 +189,19 @@ bool makeSweepGrid(const std::vector<std::string>& arguments, const PlantFile& p
                 if (a.stage == axis.stage && a.field == axis.field)
                     reason = utf8("это поле уже перебирается"_cp);
         }
-        if (reason.empty() && grid.pointCount * axis.values.size() > kMaxSweepPoints)
+        if (reason.empty() && grid.pointCount * axis.count() > kMaxSweepPoints)
             reason = utf8("в сетке "_cp) + tooManyPoints();
         if (!reason.empty()) {
             error = "--sweep '" + echoedText(argument) + "': " + reason;
             return false;
         }
-        grid.pointCount *= axis.values.size();
+        grid.pointCount *= axis.count();
         grid.axes.push_back(std::move(axis));
     }
     return true;
 }
 
-std::string SweepAxis::text(std::size_t i) const { return shortestText(values[i]); }
+std::string SweepAxis::text(std::size_t i) const { return shortestText(value(i)); }
 
 int SweepGrid::firstStage() const {
     int first = kStageCount;
@@ -211,8 +211,8 @@ int SweepGrid::firstStage() const {
 
 std::size_t SweepGrid::valueIndex(std::size_t point, std::size_t axis) const {
     std::size_t stride = 1;
-    for (std::size_t a = axes.size(); --a > axis;) stride *= axes[a].values.size();
-    return point / stride % axes[axis].values.size();
+    for (std::size_t a = axes.size(); --a > axis;) stride *= axes[a].count();
+    return point / stride % axes[axis].count();
 }
 
 void SweepGrid::apply(std::size_t point, PlantFile& plant) const {
@@ -223,7 +223,7 @@ void SweepGrid::apply(std::size_t point, PlantFile& plant) const {
         if (axis.pressure) {
             // The front end types the saturation temperature at it.
             field.automatic = true;
-            field.pressure = axis.values[valueIndex(point, a)];
+            field.pressure = axis.value(valueIndex(point, a));
         } else {
             // A field the file leaves to the program takes the swept value.
             field.automatic = false;

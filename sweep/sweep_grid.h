@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "plant/read_plant.h"
+#include "sweep/range.h"
 
 // The grid of a sweep: every combination of the values of its keys, the
 // first key outermost.
@@ -19,7 +20,11 @@ struct SweepAxis {
     std::string label;      // the field's label (UTF-8), or empty for a per-effect field
     int stage = 0;          // 1 to 7
     std::size_t field = 0;  // the field's index in the stage's texts (transfer order)
-    std::vector<double> values;
+    // The values: those of a list, or those of a range when it is empty.
+    std::vector<double> list;
+    Range range;
+    std::size_t count() const { return list.empty() ? range.count : list.size(); }
+    double value(std::size_t i) const { return list.empty() ? range.value(i) : list[i]; }
     // Value i as typed: its shortest text.
     std::string text(std::size_t i) const;
     bool pressure = false;  // the values are saturation pressures of a temperature field, kgf/cm2
@@ -29,7 +34,7 @@ struct SweepGrid {
     std::vector<SweepAxis> axes;
     std::size_t pointCount = 0;
 
-    // The index into axes[axis].values of the point's value.
+    // The index among axes[axis]'s values of the point's value.
     std::size_t valueIndex(std::size_t point, std::size_t axis) const;
     // The first stage of the swept fields: the points type the same texts
     // into the stages before it.

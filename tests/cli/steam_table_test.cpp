@@ -58,14 +58,15 @@ TEST(SteamTable, ARangeGivesARowAtEachValueTheRangeReaderGives) {
     for (const char* range : {"t=100:100.29999999:0.1", "t=1:1.9999999999:0.1", "t=0.1:0.7:0.1",
                               "t=300:250:-12.5", "p=0.1:1:0.15"}) {
         SCOPED_TRACE(range);
-        std::vector<double> values;
+        Range values;
         std::string_view badPart;
         ASSERT_EQ(readRange(std::string_view(range).substr(2), kMaxTableRows, values, badPart),
                   RangeStatus::ok);
         std::string table, error;
         ASSERT_TRUE(steamTable(range, SaturationFormat::aligned, table, error)) << error;
         std::string expected;
-        for (const double v : values) {
+        for (std::size_t i = 0; i < values.count; ++i) {
+            const double v = values.value(i);
             std::string point;
             ASSERT_TRUE(steamTable(std::string(range, 2) + shortestText(v),
                                    SaturationFormat::aligned, point, error))

@@ -271,8 +271,7 @@ std::string referenceSweepPoint(std::string_view plantFile, const PlantFile& pla
     Json doc = reference::document(plantFile, plant, run, iterate);
     Json values = Json::object();
     for (std::size_t a = 0; a < grid.axes.size(); ++a)
-        values[grid.axes[a].key] =
-            reference::number(grid.axes[a].values[grid.valueIndex(point, a)]);
+        values[grid.axes[a].key] = reference::number(grid.axes[a].value(grid.valueIndex(point, a)));
     doc["sweep"] = {{"point", point + 1}, {"values", std::move(values)}};
     return reference::dumped(doc);
 }

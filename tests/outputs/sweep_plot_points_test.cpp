@@ -12,7 +12,7 @@ SweepGrid grid(std::size_t values, std::size_t curves) {
     SweepGrid g;
     for (const std::size_t n : {values, curves}) {
         SweepAxis a;
-        for (std::size_t i = 0; i < n; ++i) a.values.push_back(static_cast<double>(i));
+        for (std::size_t i = 0; i < n; ++i) a.list.push_back(static_cast<double>(i));
         g.axes.push_back(a);
     }
     g.pointCount = values * curves;

@@ -2,10 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
+
+std::vector<double> valuesOf(const Range& range) {
+    std::vector<double> values;
+    for (std::size_t i = 0; i < range.count; ++i) values.push_back(range.value(i));
+    return values;
+}
 
 TEST(Range, ValuesRunFromFromByStepAndNeverPassTo) {
     const struct {
@@ -40,10 +53,10 @@ TEST(Range, ValuesRunFromFromByStepAndNeverPassTo) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        std::vector<double> values = {-1};
+        Range range;
         std::string_view badPart;
-        EXPECT_EQ(readRange(c.text, 1000, values, badPart), RangeStatus::ok);
-        EXPECT_EQ(values, c.values);
+        EXPECT_EQ(readRange(c.text, 1000, range, badPart), RangeStatus::ok);
+        EXPECT_EQ(valuesOf(range), c.values);
     }
 }
 
@@ -77,17 +90,72 @@ TEST(Range, BadRangesAreRefusedWithTheFirstFaultAndTheValuesKept) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        std::vector<double> values = {-1};
+        Range range{.from = -1, .count = 7};
         std::string_view badPart;
-        EXPECT_EQ(readRange(c.text, c.mostValues, values, badPart), c.status);
+        EXPECT_EQ(readRange(c.text, c.mostValues, range, badPart), c.status);
         EXPECT_EQ(badPart, c.badPart);
-        EXPECT_EQ(values, std::vector<double>{-1});
+        EXPECT_EQ(range.from, -1);
+        EXPECT_EQ(range.count, 7u);
     }
     // The limit itself is allowed.
-    std::vector<double> values;
+    Range range;
     std::string_view badPart;
-    EXPECT_EQ(readRange("1:10:1", 10, values, badPart), RangeStatus::ok);
-    EXPECT_EQ(values.size(), 10u);
+    EXPECT_EQ(readRange("1:10:1", 10, range, badPart), RangeStatus::ok);
+    EXPECT_EQ(range.count, 10u);
+}
+
+// Value i as the rule has it: FROM + i*STEP written by printf with the
+// decimals, read back by strtod, and held to TO.
+double ruleValue(const Range& r, std::size_t i) {
+    char text[256];
+    std::snprintf(text, sizeof text, "%.*f", r.decimals, r.from + static_cast<double>(i) * r.step);
+    const double v = std::strtod(text, nullptr);
+    return r.step > 0 ? std::min(v, r.to) : std::max(v, r.to);
+}
+
+void expectTheRulesValues(const std::string& text) {
+    SCOPED_TRACE(text);
+    Range range;
+    std::string_view badPart;
+    ASSERT_EQ(readRange(text, 1000, range, badPart), RangeStatus::ok);
+    for (std::size_t i = 0; i < range.count; ++i)
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(range.value(i)),
+                  std::bit_cast<std::uint64_t>(ruleValue(range, i)))
+            << "value " << i << ": " << range.value(i) << " against " << ruleValue(range, i);
+}
+
+TEST(Range, EachValueIsPrintfsFixedTextReadBackByStrtod) {
+    // Zeros from below and a negative zero, values past 2^53 and below
+    // 2^-97, 22 decimals and 23.
+    for (const char* text :
+         {"1e15:1.000000000000001e15:0.1", "0.5e-1:0.35:0.5e-1", "-0.7:0.3:0.1", "-0.3:0.3:0.1",
+          "-15e-22:15e-22:5e-22", "-5e-22:5e-22:1e-22", "-0:-1:-0.5",
+          "4503599627370494:4503599627370499:1", "9007199254740990:9007199254740999:1",
+          "1e20:1.0000000000000003e20:1e4",
+          "0.0000000000000000000001:0.0000000000000000000009:0.0000000000000000000001",
+          "0.00000000000000000000001:0.00000000000000000000009:0.00000000000000000000001",
+          "123456.789:123456.799:0.00001e1", "-2.5:-3.5:-0.125e0"})
+        expectTheRulesValues(text);
+    // Random texts with up to 12 digits, exponents from -25 to 15 and so up
+    // to 37 decimals.
+    std::mt19937_64 random(26);
+    const auto number = [&](bool negative) {
+        const int digits = std::uniform_int_distribution(1, 12)(random);
+        std::string text = negative ? "-" : "";
+        for (int d = 0; d < digits; ++d) text += static_cast<char>('0' + random() % 10);
+        text.insert(text.size() - random() % static_cast<unsigned>(digits), ".");
+        return text + "e" + std::to_string(std::uniform_int_distribution(-25, 15)(random));
+    };
+    for (int n = 0; n < 4000; ++n) {
+        const std::string from = number(random() % 2 == 0), step = number(random() % 2 == 0);
+        const double last = std::strtod(from.c_str(), nullptr) +
+                            std::strtod(step.c_str(), nullptr) *
+                                static_cast<double>(std::uniform_int_distribution(0, 40)(random));
+        char to[64];
+        std::snprintf(to, sizeof to, "%.17g", last);
+        if (std::strtod(step.c_str(), nullptr) != 0)
+            expectTheRulesValues(from + ":" + to + ":" + step);
+    }
 }
 
 }  // namespace

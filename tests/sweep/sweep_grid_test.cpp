@@ -50,7 +50,7 @@ TEST(SweepGrid, KeyFormsNameTheirFieldAndRangesGiveTheValuesAsTyped) {
         EXPECT_EQ(axis.stage, c.stage);
         EXPECT_EQ(axis.field, c.field);
         std::vector<std::string> texts;
-        for (std::size_t i = 0; i < axis.values.size(); ++i) texts.push_back(axis.text(i));
+        for (std::size_t i = 0; i < axis.count(); ++i) texts.push_back(axis.text(i));
         EXPECT_EQ(texts, c.texts);
         EXPECT_EQ(axis.key, std::string(c.argument).substr(0, std::string(c.argument).find('=')));
     }
@@ -78,14 +78,15 @@ TEST(SweepGrid, ARangeGivesTheValuesTheRangeReaderGives) {
     for (const char* range : {"30:30.29999999:0.1", "0:0.9999999999:0.1", "0.1:0.7:0.1",
                               "20:40:0.05", "40:20:-0.3", "5e-4:1e-3:2.5e-4"}) {
         SCOPED_TRACE(range);
-        std::vector<double> values;
+        Range values;
         std::string_view badPart;
         ASSERT_EQ(readRange(range, kMaxSweepPoints, values, badPart), RangeStatus::ok);
         SweepAxis axis;
         std::string error;
         ASSERT_TRUE(parseSweepAxis(std::string("stage1.finalConc=") + range, plant, axis, error))
             << error;
-        EXPECT_EQ(axis.values, values);
+        ASSERT_EQ(axis.count(), values.count);
+        for (std::size_t i = 0; i < values.count; ++i) EXPECT_EQ(axis.value(i), values.value(i));
     }
 }
 
