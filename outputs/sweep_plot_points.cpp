@@ -28,17 +28,19 @@ SweepPlotPoints::SweepPlotPoints(const SweepGrid& grid)
     buckets_ = values_ <= most ? values_ : std::max<std::size_t>(1, most / 2);
     const SweepAxis& first = grid.axes.front();
     bool sorted = true;
+    falling_ = values_ > 1;
     double before = first.value(0);
     least_ = greatest_ = before;
     for (std::size_t i = 1; i < values_; ++i) {
         const double v = first.value(i);
         sorted = sorted && !(v < before);
+        falling_ = falling_ && v < before;
         // The first of equal least values and the last of equal greatest.
         if (v < least_) least_ = v;
         if (!(v < greatest_)) greatest_ = v;
         before = v;
     }
-    if (!sorted) {
+    if (!sorted && !falling_) {
         std::vector<std::uint32_t> order(values_);
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(), [&](std::uint32_t i, std::uint32_t j) {

@@ -47,7 +47,9 @@ public:
     }
     // The position of the first key's value i among its values in
     // increasing order (equal values in their order).
-    std::size_t rankOf(std::size_t i) const { return rank_.empty() ? i : rank_[i]; }
+    std::size_t rankOf(std::size_t i) const {
+        return !rank_.empty() ? rank_[i] : falling_ ? values_ - 1 - i : i;
+    }
     // The least and the greatest of the first key's values.
     double firstKeyLeast() const { return least_; }
     double firstKeyGreatest() const { return greatest_; }
@@ -55,7 +57,8 @@ public:
 private:
     std::size_t values_, groups_, curves_, buckets_;
     double least_ = 0, greatest_ = 0;
-    std::vector<std::uint32_t> rank_;  // empty when the values do not decrease
+    bool falling_ = false;             // each value is less than the one before
+    std::vector<std::uint32_t> rank_;  // empty when the values do not decrease, or all fall
     std::vector<Bucket> kept_;
     bool unconverged_ = false;
     std::mutex mutex_;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -57,6 +59,28 @@ TEST(SweepPlotPoints, ALongCurveIsThinnedToItsBucketsKeepingTheExtremes) {
     EXPECT_EQ(lo, -1e6);
     EXPECT_EQ(hi, 1e6);
     EXPECT_EQ(gaps, 1u) << "the point that did not run through";
+}
+
+TEST(SweepPlotPoints, RanksAreTheFirstKeysValuesInIncreasingOrderEqualOnesInTheirOrder) {
+    const struct {
+        std::vector<double> values;
+        std::vector<std::size_t> ranks;
+    } cases[] = {
+        {{1, 2, 3}, {0, 1, 2}},         {{3, 2, 1}, {2, 1, 0}}, {{3, 2, 2, 1}, {3, 1, 2, 0}},
+        {{2, 1, 2}, {1, 0, 2}},         {{1, 1, 1}, {0, 1, 2}}, {{5}, {0}},
+        {{0.5, -1, -1e300}, {2, 1, 0}},
+    };
+    for (const auto& c : cases) {
+        SweepGrid g;
+        g.axes.emplace_back().list = c.values;
+        g.pointCount = c.values.size();
+        const SweepPlotPoints points(g);
+        std::vector<std::size_t> ranks;
+        for (std::size_t i = 0; i < c.values.size(); ++i) ranks.push_back(points.rankOf(i));
+        EXPECT_EQ(ranks, c.ranks) << ::testing::PrintToString(c.values);
+        EXPECT_EQ(points.firstKeyLeast(), *std::min_element(c.values.begin(), c.values.end()));
+        EXPECT_EQ(points.firstKeyGreatest(), *std::max_element(c.values.begin(), c.values.end()));
+    }
 }
 
 TEST(SweepPlotPoints, FewPointsAreKeptEachAndManyCurvesBoundedInAll) {
