@@ -16,15 +16,7 @@ namespace {
 // at most kLongestRun points, and at most about kRunBytes of text at the
 // bytes per point of the runs computed so far (a JSON document is some eight
 // times a CSV row); one point until a run has been computed.
-constexpr std::size_t kLongestRun = 64;
 constexpr std::size_t kRunsPerThread = 16;
-constexpr std::size_t kRunBytes = std::size_t{32} << 10;
-// Runs started but not yet handed on, per thread: enough that a thread (or
-// the writer) descheduled for a time slice or two stalls no other thread.
-constexpr std::size_t kWaitingRunsPerThread = 32;
-// And the buffers of those runs, at the largest buffer a run has needed, at
-// most this many bytes; one run per thread may always be under way.
-constexpr std::size_t kWaitingBytes = std::size_t{4} << 20;
 // Buffers kept for reuse once their texts are handed on, per thread; any
 // more are freed.
 constexpr std::size_t kSpareBuffersPerThread = 1;

@@ -47,19 +47,24 @@ TEST(OrderedPoints, StopsStartingPointsOnceTheOutputRefuses) {
         SCOPED_TRACE(jobs);
         std::atomic<std::size_t> computed = 0;
         std::string all;
+        std::size_t refusedAt = 0;
         const bool completed = runPointsInOrder(
-            100000, jobs,
+            1'000'000, jobs,
             [&](std::size_t point, int, std::string& out) {
                 ++computed;
                 out += std::to_string(point) + ";";
             },
             [&](const std::string& text, std::size_t done) {
                 all += text;
+                refusedAt = done;
                 return done < 50;
             });
         EXPECT_FALSE(completed);
         EXPECT_EQ(all.rfind("0;1;2;", 0), 0u);
-        EXPECT_LT(computed.load(), 10000u) << "the threads went on after the refusal";
+        // Past the points handed on, only the runs the window had started.
+        const std::size_t window =
+            jobs == 1 ? 0 : static_cast<std::size_t>(jobs) * kWaitingRunsPerThread * kLongestRun;
+        EXPECT_LE(computed.load(), refusedAt + window) << "the threads went on after the refusal";
     }
 }
 
