@@ -24,10 +24,9 @@ inline constexpr std::size_t kWaitingBytes = std::size_t{4} << 20;
 // the threads (worker 0 .. jobs-1 names it, for state of its own), in the
 // runs and within the window above, so that memory stays bounded however
 // many points there are; the bound holds from the first run a thread
-// completes. Each thread starts
-// with every floating-point exception masked and the flags clear. Before the
-// threads start, malloc's mapping and trim thresholds are set to glibc's
-// defaults, fixed, for the rest of the process.
+// completes. Each thread starts with every floating-point exception masked
+// and the flags clear. Before the threads start, malloc's mapping and trim
+// thresholds are set to glibc's defaults, fixed, for the rest of the process.
 //
 // emit(text, done) receives the texts of consecutive points, in order, on
 // whichever of the threads finished the run next in turn, one call at a

@@ -46,10 +46,9 @@ bool roundedExactly(double value, int decimals, double& rounded) {
     for (int k = 0; k < decimals; ++k) n *= 5;  // below 2^53 * 5^22 < 2^105
     const int shift = e - 53 + decimals;
     if (shift > 0) return false;  // N is 2^53 or more
-    if (shift <= -128) {
-        n = 0;  // below 2^105 * 2^-128: less than a half
-    } else if (shift < 0) {
-        const int down = -shift;
+    if (shift < 0) {
+        // Past 127 places n (below 2^105) is less than the half either way.
+        const int down = std::min(-shift, 127);
         const Wide whole = n >> down, rest = n - (whole << down),
                    half = static_cast<Wide>(1) << (down - 1);
         n = whole + ((rest > half || (rest == half && (whole & 1) != 0)) ? 1 : 0);
